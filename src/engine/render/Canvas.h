@@ -33,9 +33,7 @@ struct ClipRect {
 struct Brush {
     const Texture* texture = nullptr; ///< Null for plain colour. It must live until the frame is drawn.
     std::optional<ClipRect> clip{};   ///< Screen canvases only.
-    bool grey = false;
-    bool additive = false;
-    bool overlay = false; ///< World canvases only: drawn over the scene, whatever stands in front.
+    bool overlay = false;             ///< World canvases only: drawn over the scene, whatever stands in front.
 };
 
 /// One frame's flat, textured triangles in painting order, seen from both sides. Filling it needs no GL context.
