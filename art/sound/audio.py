@@ -56,7 +56,8 @@ def trimmed(samples):
     audible = np.flatnonzero(np.abs(samples) > np.abs(samples).max() * gain(-46))
     samples = samples[audible[0] : audible[-1]]
     end = len(samples) - 1
-    return samples * np.interp(np.arange(len(samples)), [0, frames(0.001), end * 0.85, end], [0, 1, 1, 0])
+    faded = samples * np.interp(np.arange(len(samples)), [0, frames(0.001), end * 0.85, end], [0, 1, 1, 0])
+    return np.pad(faded, (frames(0.004), 0))  # the encoder smears an attack a little ahead of itself
 
 
 def loudness(samples):

@@ -44,11 +44,11 @@ CLIPS = [
     Clip(effects.button_click, -23),
     # These come many times a second, and add up.
     Clip(effects.rep, -26),
-    Clip(effects.water_get, -26),
-    Clip(effects.water_put, -26),
+    Clip(effects.water_get, -29),
+    Clip(effects.water_put, -28),
     Clip(effects.money_in, -29),
     Clip(effects.money_out, -29),
     # The game plays these at half volume.
     Clip(effects.clean, -18, loops=True),
-    Clip(effects.repair, -21, loops=True),
+    Clip(effects.repair, -22, loops=True),
 ]

@@ -88,7 +88,7 @@ def clean():
 def repair():
     """A loop: three taps of a hammer, then two turns of a ratchet."""
     taps = [
-        (0.02 + 0.27 * index, mix((0, 0.6 * chime(0.18, hertz(note))), (0, 0.6 * blip(0.06, 280, 170)), (0, 0.4 * tick(0.02, 1200, 4000))))
+        (0.02 + 0.27 * index, mix((0, 0.6 * chime(0.24, hertz(note))), (0, 0.4 * blip(0.06, 280, 170)), (0, 0.3 * tick(0.02, 1200, 4000))))
         for index, note in enumerate(["A5", "A5", "C6"])
     ]
     teeth = [

@@ -34,6 +34,7 @@ class Instrument(Enum):
     TUBA = 58
     BRASS = 61
     CLARINET = 71
+    FLUTE = 73
     STEEL_DRUM = 114
     APPLAUSE = 126
 
@@ -91,9 +92,10 @@ def record(track, tempo):
         output = ["-r", str(RATE), "-T", "raw", "-O", "float", "-F", take]
         subprocess.run(["fluidsynth", "-niq", "-o", "synth.dynamic-sample-loading=1", *room, *output, SOUND_FONT, score], check=True)
         samples = np.fromfile(take, np.float32).reshape(-1, 2).astype(float)
-    samples = np.pad(samples, [(0, -len(samples) % RATE), (0, 0)])  # whole seconds filter much faster
+    # The padding catches what the filter wraps round; whole seconds also filter much faster.
+    padded = np.pad(samples, [(0, RATE + -len(samples) % RATE), (0, 0)])
     # Taking off the rumble and the very top keeps long listening easy.
-    return at_loudness(filtered(samples, band(35, 9000)), track.level)
+    return at_loudness(filtered(padded, band(35, 9000))[: len(samples)], track.level)
 
 
 def perform(tempo, *tracks):

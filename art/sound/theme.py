@@ -84,7 +84,7 @@ def bgm():
         Track(Instrument.MARIMBA, marimba, level=-1, pan=-0.15),
         Track(Instrument.STEEL_DRUM, melody(REPRISE_MELODY, REPRISE), level=-1.5, pan=0.2),
         Track(Instrument.GLOCKENSPIEL, melody(REPRISE_SPARKLE, REPRISE), level=-9, pan=0.45),
-        Track(Instrument.CLARINET, melody(BRIDGE_MELODY, BRIDGE), level=-0.5, pan=0.1, reverb=0.5),
+        Track(Instrument.FLUTE, melody(BRIDGE_MELODY, BRIDGE), level=-0.5, pan=0.1, reverb=0.5),
         Track(Instrument.PIZZICATO, melody(BREATHER_CALL, BREATHER), level=-2, pan=-0.3),
         Track(Instrument.VIBRAPHONE, melody(BREATHER_ANSWER, BREATHER), level=-2, pan=0.3),
         Track(Instrument.NYLON_GUITAR, guitar, level=-6, pan=0.35),
