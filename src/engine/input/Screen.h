@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+namespace engine {
+
+/// The game's picture, in pixels: the window without its side bars.
+class Screen {
+public:
+    static IVec2 size() { return _size; }
+    static int width() { return _size.x; }
+    static int height() { return _size.y; }
+    static void SetSize(IVec2 size) { _size = size; }
+
+private:
+    static inline IVec2 _size{540, 960};
+};
+
+} // namespace engine
