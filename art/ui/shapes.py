@@ -59,8 +59,8 @@ def slab(width, height, radius, colours, lip):
     )
 
 
-def button(colours):
-    return document(112, 96, slab(112, 96, 27, colours, lip=11), rect(14, 11, 84, 30, 15, "#fff", 0.26))
+def button(colours, width=112):
+    return document(width, 96, slab(width, 96, 27, colours, lip=11), rect(14, 11, width - 28, 30, 15, "#fff", 0.26))
 
 
 def disc(colours):
