@@ -1,0 +1,40 @@
+#pragma once
+
+#include <glm/vec4.hpp>
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tinygltf {
+class Model;
+}
+
+namespace engine::gltf {
+
+/// Throws the complaint that `what` refers to something that is not in the file.
+[[noreturn]] void ThrowMissing(std::string_view what, int index);
+
+/// An element of one of the file's lists, by an index that came from the file.
+template <class T>
+const T& Element(const std::vector<T>& list, int index, std::string_view what) {
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) ThrowMissing(what, index);
+    return list[static_cast<std::size_t>(index)];
+}
+
+/// Runs `read`, putting `place` in front of any complaint, so that nested calls spell out where a fault lies.
+template <class Read>
+auto Within(const std::string& place, Read read) {
+    try {
+        return read();
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(place + ": " + error.what());
+    }
+}
+
+/// An accessor's values, however they are stored. Components that it lacks are 0, or 1 for the fourth; a matrix gives its four columns.
+std::vector<glm::vec4> ReadAccessor(const tinygltf::Model& file, int index);
+
+} // namespace engine::gltf
