@@ -22,7 +22,7 @@ class Material:
     alpha: float = 1.0
     double_sided: bool = False
     texture: str = ""  # the resource path of a picture
-    swatches: tuple = ()  # when given, a face's colour is one of these names, and picks that cell of the texture's row
+    tints: tuple = ()  # when given, only these of the mesh's colours are multiplied
 
     def to_blender(self):
         if self.name in bpy.data.materials:
@@ -40,7 +40,6 @@ class Material:
         if self.texture:
             picture = material.node_tree.nodes.new("ShaderNodeTexImage")
             picture.image = bpy.data.images.load(str(ASSETS / f"{self.texture}.png"))
-            picture.interpolation = "Closest" if self.swatches else "Linear"
             material.node_tree.links.new(picture.outputs["Color"], surface.inputs["Base Color"])
         return material
 

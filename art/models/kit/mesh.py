@@ -12,17 +12,20 @@ class Mesh:
     """Collects shapes into one mesh, which is one draw call.
 
     `sides`, `rings` and `steps` set a shape's resolution. `detail` scales the first two for the whole mesh, so that the
-    same code can make a close-up and a light version.
+    same code can make a close-up and a light version. Faces that meet at more than `crease` degrees keep a hard edge.
     """
 
-    def __init__(self, detail=1.0):
+    def __init__(self, detail=1.0, crease=62):
         self.detail = detail
+        self.crease = crease
         self.points = []
         self.weights = []  # for each point: {joint: weight}, or None
+        self.outlined = []  # for each point
         self.faces = []
         self.colours = []  # for each face
         self.transform = Matrix()
         self._binding = None
+        self._outlining = True
 
     @property
     def triangles(self):
@@ -50,6 +53,13 @@ class Mesh:
         yield self
         self._binding = outer
 
+    @contextmanager
+    def no_outline(self):
+        """Spares the shapes made inside the block the material's outline: for marks on a surface."""
+        outer, self._outlining = self._outlining, False
+        yield self
+        self._outlining = outer
+
     def add(self, points, faces, colour, matrix=Matrix()):
         """Adds faces, wound anticlockwise seen from outside, in one colour or with a list of one for each."""
         matrix = self.transform @ matrix
@@ -58,11 +68,14 @@ class Mesh:
         for point in points:
             self.points.append(matrix @ Vector(point))
             self.weights.append(self._binding(self.points[-1]) if self._binding else None)
+            self.outlined.append(self._outlining)
         self.faces += [[first + index for index in face[::winding]] for face in faces]
         self.colours += [colour] * len(faces) if isinstance(colour, str) else colour
 
     def merge(self, other, at=(0, 0, 0), turn=(0, 0, 0), scale=1):
+        first = len(self.points)
         self.add(other.points, other.faces, other.colours, place(at, turn, scale))
+        self.outlined[first:] = other.outlined
 
     def loft(self, rows, colour, at=(0, 0, 0), turn=(0, 0, 0), sides=16, warp=None):
         """A skin over rings round the z axis, from the bottom up.

@@ -49,19 +49,21 @@ class Model:
         return name
 
     def add_skin(self, name, mesh, material, shapes=None):
-        """Adds a mesh that the skeleton bends. Its material has swatches; `shapes` gives all its points for each blend shape."""
+        """Adds a mesh that the skeleton bends. Each blend shape is a function from a point and its weights to its new place."""
         node = self.nodes[self.add(name, mesh, material)]
         node.parent = self.rig
         node.modifiers.new("Rig", "ARMATURE").object = self.rig
         groups = {joint: node.vertex_groups.new(name=joint) for joint in self.skeleton.parents}
-        for index, weights in enumerate(mesh.weights):
-            for joint, weight in weights.items():
+        origins = surface.origins(node.data)
+        for index, origin in enumerate(origins):
+            for joint, weight in mesh.weights[origin].items():
                 if weight > 0:
                     groups[joint].add([index], weight, "REPLACE")
         if shapes:
             node.shape_key_add(name="Basis")
-            for shape, points in shapes.items():
-                node.shape_key_add(name=shape, from_mix=False).data.foreach_set("co", [c * self.unit for point in points for c in point])
+            for shape, move in shapes.items():
+                points = [move(mesh.points[origin], mesh.weights[origin]) * self.unit for origin in origins]
+                node.shape_key_add(name=shape, from_mix=False).data.foreach_set("co", [value for point in points for value in point])
 
     def add_clip(self, name, seconds, pose, keys=None, channels=lambda node: CHANNELS):
         """Samples pose(t), with t from 0 to 1, which gives {node or joint: its matrix relative to its parent}.
@@ -92,7 +94,7 @@ class Model:
     def save(self):
         bpy.context.scene.frame_current = -1  # Before every clip, so that nodes are saved at rest.
         bpy.ops.export_scene.gltf(filepath=str(asset_file(self.resource, "glb")), export_format="GLB", export_extras=True,
-                                  export_force_sampling=False, export_frame_range=False)
+                                  export_attributes=True, export_force_sampling=False, export_frame_range=False)
         meshes = sum(node.type == "MESH" for node in self.nodes.values())
         print(f"made {self.resource}: {self._triangles} triangles in {meshes} meshes")
         if self.preview_folder and meshes:
