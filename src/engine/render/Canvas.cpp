@@ -2,6 +2,11 @@
 
 namespace engine {
 
+Rgba8 Premultiplied(Color color) {
+    const Vec4 straight = glm::clamp(color.vec(), 0.0f, 1.0f);
+    return Vec4(Vec3(straight) * straight.a, straight.a) * 255.0f + 0.5f;
+}
+
 void Canvas::Clear() {
     _runs.clear();
     _vertices.clear();
@@ -22,11 +27,20 @@ void Canvas::AddTriangles(const Brush& brush, std::span<const CanvasVertex> vert
 }
 
 void Canvas::AddQuad(const Brush& brush, const std::array<CanvasVertex, 4>& corners) {
-    static constexpr std::array<std::uint32_t, 6> kIndices{0, 1, 2, 0, 2, 3};
-    AddTriangles(brush, corners, kIndices);
+    static constexpr std::array<std::uint32_t, 6> INDICES{0, 1, 2, 0, 2, 3};
+    AddTriangles(brush, corners, INDICES);
 }
 
-void Canvas::AddStage(const CanvasStage& stage, const glm::mat4& worldToPixels, std::optional<ClipRect> clip) {
+void Canvas::AddSprite(const Brush& brush, Vec3 center, Vec3 right, Vec3 up, Rgba8 color, Rect uv) {
+    const Vec2 min = uv.min();
+    const Vec2 max = uv.max();
+    AddQuad(brush, {{{center - right + up, min, color},
+                     {center + right + up, {max.x, min.y}, color},
+                     {center + right - up, max, color},
+                     {center - right - up, {min.x, max.y}, color}}});
+}
+
+void Canvas::AddStage(const CanvasStage& stage, const Mat4& worldToPixels, std::optional<ClipRect> clip) {
     _runs.push_back({.brush = {.clip = clip}, .stage = &stage, .stageMatrix = static_cast<std::uint32_t>(_stageMatrices.size())});
     _stageMatrices.push_back(worldToPixels);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "engine/base/Color.h"
 #include "engine/render/Image.h"
-
-#include <glm/mat4x4.hpp>
 
 #include <array>
 #include <cstdint>
@@ -15,16 +14,19 @@ namespace engine {
 class CanvasStage;
 class Texture;
 
+/// A colour as a canvas vertex holds it.
+Rgba8 Premultiplied(Color color);
+
 struct CanvasVertex {
-    glm::vec3 position{0}; ///< On the screen: pixels from the top left, z = 0. In the world: a world position.
-    glm::vec2 uv{0};
+    Vec3 position{0}; ///< On the screen: pixels from the top left, z = 0. In the world: a world position.
+    Vec2 uv{0};
     Rgba8 color{255}; ///< Premultiplied, so a colour with alpha 0 adds light.
 };
 
 /// A rectangle of screen pixels, from the top left.
 struct ClipRect {
-    glm::vec2 min{0};
-    glm::vec2 max{0};
+    Vec2 min{0};
+    Vec2 max{0};
 
     bool operator==(const ClipRect&) const = default;
 };
@@ -58,21 +60,23 @@ public:
     void AddTriangles(const Brush& brush, std::span<const CanvasVertex> vertices, std::span<const std::uint32_t> indices);
     /// The corners go round the quad.
     void AddQuad(const Brush& brush, const std::array<CanvasVertex, 4>& corners);
+    /// A part of the texture on a quad that reaches from `center` by `right` and by `up` to its edges.
+    void AddSprite(const Brush& brush, Vec3 center, Vec3 right, Vec3 up, Rgba8 color, Rect uv = {0, 0, 1, 1});
     /// Draws the meshes and particles under `stage` here in the painting order of a screen canvas, without perspective.
     /// `worldToPixels` takes their world x and y to pixels; they are seen along +z.
-    void AddStage(const CanvasStage& stage, const glm::mat4& worldToPixels, std::optional<ClipRect> clip = {});
+    void AddStage(const CanvasStage& stage, const Mat4& worldToPixels, std::optional<ClipRect> clip = {});
 
     const std::vector<Run>& runs() const { return _runs; }
     const std::vector<CanvasVertex>& vertices() const { return _vertices; }
     /// These count from the first of `vertices()`.
     const std::vector<std::uint32_t>& indices() const { return _indices; }
-    const glm::mat4& StageMatrix(const Run& run) const { return _stageMatrices[run.stageMatrix]; }
+    const Mat4& StageMatrix(const Run& run) const { return _stageMatrices[run.stageMatrix]; }
 
 private:
     std::vector<Run> _runs;
     std::vector<CanvasVertex> _vertices;
     std::vector<std::uint32_t> _indices;
-    std::vector<glm::mat4> _stageMatrices;
+    std::vector<Mat4> _stageMatrices;
 };
 
 } // namespace engine

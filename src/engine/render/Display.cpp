@@ -16,9 +16,9 @@ namespace {
 
 using Kind = DisplayEvent::Kind;
 
-constexpr glm::ivec2 kWidestShape{9, 16};
-constexpr glm::ivec2 kSmallestWindow{180, 320};
-constexpr glm::vec3 kSideBarColor{0.169f, 0.137f, 0.314f};
+constexpr glm::ivec2 WIDEST_SHAPE{9, 16};
+constexpr glm::ivec2 SMALLEST_WINDOW{180, 320};
+constexpr glm::vec3 SIDE_BAR_COLOR{0.169f, 0.137f, 0.314f};
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -70,7 +70,7 @@ struct Display::Native {
     glm::ivec2 AreaSize() const {
         if (options.offscreen) return options.size;
         const glm::ivec2 pixels = WindowPixels();
-        return {glm::clamp(pixels.y * kWidestShape.x / kWidestShape.y, 1, pixels.x), pixels.y};
+        return {glm::clamp(pixels.y * WIDEST_SHAPE.x / WIDEST_SHAPE.y, 1, pixels.x), pixels.y};
     }
 
     int SideBarWidth() const { return (WindowPixels().x - AreaSize().x) / 2; }
@@ -131,7 +131,7 @@ Display::Display(const Options& options) : _native(std::make_unique<Native>(opti
     if (!_native->context) Fail("OpenGL ES 3.0 is not available");
     if (options.offscreen) return;
 
-    SDL_SetWindowMinimumSize(_native->window.get(), kSmallestWindow.x, kSmallestWindow.y);
+    SDL_SetWindowMinimumSize(_native->window.get(), SMALLEST_WINDOW.x, SMALLEST_WINDOW.y);
     SDL_GL_SetSwapInterval(1);
 }
 
@@ -166,7 +166,7 @@ void Display::Present(unsigned framebuffer) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glDisable(GL_SCISSOR_TEST);
     if (area != _native->WindowPixels()) {
-        glClearColor(kSideBarColor.r, kSideBarColor.g, kSideBarColor.b, 1);
+        glClearColor(SIDE_BAR_COLOR.r, SIDE_BAR_COLOR.g, SIDE_BAR_COLOR.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
     glBlitFramebuffer(0, 0, area.x, area.y, left, 0, left + area.x, area.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);

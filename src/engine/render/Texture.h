@@ -5,7 +5,7 @@
 
 #include <memory>
 #include <span>
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -15,11 +15,11 @@ class Texture {
 public:
     /// A transparent texture, to be filled by `Update`.
     Texture(int width, int height);
-    /// A finished picture with straight alpha. It gets mipmaps, and repeats outside 0..1 when `repeats` is set.
-    explicit Texture(Image image, bool repeats = false);
+    /// A finished picture with straight alpha. It gets mipmaps, and repeats outside 0..1.
+    explicit Texture(Image image);
 
-    /// The picture at a resource path ("textures/star" is textures/star.png), shared by all who ask. Throws when it is missing.
-    static std::shared_ptr<Texture> Load(const std::string& path, bool repeats = false);
+    static constexpr std::string_view EXTENSIONS[] = {".png"};
+    static std::shared_ptr<Texture> FromFile(const std::filesystem::path& file);
 
     int width() const { return _size.x; }
     int height() const { return _size.y; }
@@ -39,8 +39,7 @@ private:
     void Create() const;
 
     glm::ivec2 _size;
-    bool _hasMipmaps = false;
-    bool _repeats = false;
+    bool _isFinished = false;
     mutable std::vector<Patch> _pending;
     mutable gl::Handle _handle;
 };

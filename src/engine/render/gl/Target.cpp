@@ -8,7 +8,7 @@
 namespace engine::gl {
 
 namespace {
-constexpr int kSamples = 4;
+constexpr int SAMPLES = 4;
 }
 
 void Region::Add(const Region& other) {
@@ -64,7 +64,7 @@ void Target::CopyTo(const Target& other, const Region& region) const {
 Handle Target::AttachSamples(unsigned attachment, unsigned format) const {
     Handle buffer(Handle::Kind::Renderbuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.id());
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, _size.x, _size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, SAMPLES, format, _size.x, _size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.id());
     return buffer;
 }

@@ -12,7 +12,7 @@ namespace engine::gltf {
 
 namespace {
 
-constexpr std::size_t kMostElements = 1 << 22;
+constexpr std::size_t MOST_ELEMENTS = 1 << 22;
 
 struct Layout {
     int componentType;
@@ -35,7 +35,7 @@ float ReadComponent(const unsigned char* bytes, const Layout& layout) {
     case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return ReadAs<std::uint16_t>(bytes, layout.normalized);
     case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return ReadAs<std::uint32_t>(bytes, false);
     case TINYGLTF_COMPONENT_TYPE_FLOAT: return ReadAs<float>(bytes, false);
-    default: throw std::runtime_error("unknown component type");
+    default: throw DataError("unknown component type");
     }
 }
 
@@ -43,38 +43,38 @@ std::size_t ColumnsOf(const Layout& layout) {
     return (layout.components + 3) / 4;
 }
 
-std::vector<glm::vec4> ReadView(const tinygltf::Model& file, int viewIndex, std::size_t offset, std::size_t count, const Layout& layout) {
+std::vector<Vec4> ReadView(const tinygltf::Model& file, int viewIndex, std::size_t offset, std::size_t count, const Layout& layout) {
     const auto& view = Element(file.bufferViews, viewIndex, "buffer view");
     const auto& bytes = Element(file.buffers, view.buffer, "buffer").data;
     const int componentSize = tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(layout.componentType));
-    if (componentSize <= 0) throw std::runtime_error("unknown component type");
+    if (componentSize <= 0) throw DataError("unknown component type");
 
     const std::size_t size = static_cast<std::size_t>(componentSize) * layout.components;
     const std::size_t stride = view.byteStride ? view.byteStride : size;
     const bool viewFits = view.byteOffset <= bytes.size() && view.byteLength <= bytes.size() - view.byteOffset;
-    if (count == 0 || count > kMostElements || !viewFits || offset > view.byteLength ||
+    if (count == 0 || count > MOST_ELEMENTS || !viewFits || offset > view.byteLength ||
         (count - 1) * stride + size > view.byteLength - offset)
-        throw std::runtime_error("reaches outside its buffer");
+        throw DataError("reaches outside its buffer");
 
-    std::vector<glm::vec4> values(count * ColumnsOf(layout), glm::vec4(0, 0, 0, 1));
+    std::vector<Vec4> values(count * ColumnsOf(layout), Vec4(0, 0, 0, 1));
     for (std::size_t i = 0; i < count; ++i) {
         const unsigned char* element = bytes.data() + view.byteOffset + offset + i * stride;
         for (std::size_t c = 0; c < layout.components; ++c) {
             const float value = ReadComponent(element + c * static_cast<std::size_t>(componentSize), layout);
-            if (!std::isfinite(value)) throw std::runtime_error("holds something that is not a number");
+            if (!std::isfinite(value)) throw DataError("holds something that is not a number");
             values[i * ColumnsOf(layout) + c / 4][static_cast<int>(c % 4)] = value;
         }
     }
     return values;
 }
 
-void ApplySparse(const tinygltf::Model& file, const tinygltf::Accessor& accessor, const Layout& layout, std::vector<glm::vec4>& values) {
+void ApplySparse(const tinygltf::Model& file, const tinygltf::Accessor& accessor, const Layout& layout, std::vector<Vec4>& values) {
     const auto& [count, isSparse, indices, changes] = accessor.sparse;
     const auto places = ReadView(file, indices.bufferView, static_cast<std::size_t>(indices.byteOffset), static_cast<std::size_t>(count),
                                  {indices.componentType, 1, false});
     const auto changed = ReadView(file, changes.bufferView, static_cast<std::size_t>(changes.byteOffset), places.size(), layout);
     for (std::size_t i = 0; i < places.size(); ++i) {
-        if (places[i].x < 0 || places[i].x >= static_cast<float>(values.size())) throw std::runtime_error("a sparse index is out of range");
+        if (places[i].x < 0 || places[i].x >= static_cast<float>(values.size())) throw DataError("a sparse index is out of range");
         values[static_cast<std::size_t>(places[i].x)] = changed[i];
     }
 }
@@ -82,16 +82,16 @@ void ApplySparse(const tinygltf::Model& file, const tinygltf::Accessor& accessor
 } // namespace
 
 void ThrowMissing(std::string_view what, int index) {
-    throw std::runtime_error(fmt::format("there is no {} {}", what, index));
+    throw DataError(fmt::format("there is no {} {}", what, index));
 }
 
-std::vector<glm::vec4> ReadAccessor(const tinygltf::Model& file, int index) {
+std::vector<Vec4> ReadAccessor(const tinygltf::Model& file, int index) {
     const auto& accessor = Element(file.accessors, index, "accessor");
     return Within(fmt::format("accessor {}", index), [&] {
         const int components = tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(accessor.type));
-        if (components <= 0 || accessor.count > kMostElements) throw std::runtime_error("has an impossible type or count");
+        if (components <= 0 || accessor.count > MOST_ELEMENTS) throw DataError("has an impossible type or count");
         const Layout layout{accessor.componentType, static_cast<std::size_t>(components), accessor.normalized};
-        auto values = accessor.bufferView < 0 ? std::vector(accessor.count * ColumnsOf(layout), glm::vec4(0))
+        auto values = accessor.bufferView < 0 ? std::vector(accessor.count * ColumnsOf(layout), Vec4(0))
                                               : ReadView(file, accessor.bufferView, accessor.byteOffset, accessor.count, layout);
         if (accessor.sparse.isSparse) ApplySparse(file, accessor, layout, values);
         return values;

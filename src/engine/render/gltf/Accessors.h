@@ -1,9 +1,9 @@
 #pragma once
 
-#include <glm/vec4.hpp>
+#include "engine/base/DataError.h"
+#include "engine/base/Math.h"
 
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,12 +29,12 @@ template <class Read>
 auto Within(const std::string& place, Read read) {
     try {
         return read();
-    } catch (const std::runtime_error& error) {
-        throw std::runtime_error(place + ": " + error.what());
+    } catch (const DataError& error) {
+        throw DataError(place + ": " + error.what());
     }
 }
 
 /// An accessor's values, however they are stored. Components that it lacks are 0, or 1 for the fourth; a matrix gives its four columns.
-std::vector<glm::vec4> ReadAccessor(const tinygltf::Model& file, int index);
+std::vector<Vec4> ReadAccessor(const tinygltf::Model& file, int index);
 
 } // namespace engine::gltf

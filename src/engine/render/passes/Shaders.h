@@ -6,7 +6,7 @@
 namespace engine::shaders {
 
 /// Lit surfaces, and with HULL their outlines. TEXTURED adds the material's picture and SHADOWED the sun's shadow map.
-inline constexpr std::string_view kMeshVertex = R"(
+inline constexpr std::string_view MESH_VERTEX = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 normalAndGlow;
 layout(location = 2) in vec3 hull;
@@ -36,7 +36,7 @@ void main() {
     texturePoint = uv * uvScale + uvOffset;
 })";
 
-inline constexpr std::string_view kMeshFragment = R"(
+inline constexpr std::string_view MESH_FRAGMENT = R"(
 uniform sampler2D picture;
 uniform highp sampler2DShadow shadowMap;
 uniform vec3 shade;
@@ -67,7 +67,7 @@ void main() {
     result = vec4(mix(color.rgb, fogColor * color.a, clamp(sunGlowFog.z, 0.0, 1.0)), color.a);
 })";
 
-inline constexpr std::string_view kDepthVertex = R"(
+inline constexpr std::string_view DEPTH_VERTEX = R"(
 layout(location = 0) in vec3 position;
 uniform mat4 worldToClip;
 
@@ -75,9 +75,9 @@ void main() {
     gl_Position = worldToClip * vec4(position, 1.0);
 })";
 
-inline constexpr std::string_view kDepthFragment = "void main() {}";
+inline constexpr std::string_view DEPTH_FRAGMENT = "void main() {}";
 
-inline constexpr std::string_view kCanvasVertex = R"(
+inline constexpr std::string_view CANVAS_VERTEX = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
@@ -91,7 +91,7 @@ void main() {
     tint = color;
 })";
 
-inline constexpr std::string_view kCanvasFragment = R"(
+inline constexpr std::string_view CANVAS_FRAGMENT = R"(
 uniform sampler2D picture;
 in vec2 texturePoint;
 in vec4 tint;
