@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine::ui {
+class Panel;
+}
+
+namespace platform {
+
+/// What the stand-in services show over the game, from the bottom to the top.
+inline constexpr std::string_view BANNER_OVERLAY = "BANNER";
+inline constexpr std::string_view CONSENT_OVERLAY = "CONSENT";
+inline constexpr std::string_view ADVERT_OVERLAY = "ADVERT";
+
+/// Null unless it is being shown.
+engine::ui::Panel* FindOverlay(std::string_view name);
+
+} // namespace platform
