@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/character/muscles/MuscleControl.h"
+
+namespace pumvale {
+
+/// A woman's muscles: she loses thick legs and then her belly before those parts grow.
+class WomanMuscle final : public MuscleControl {
+public:
+    void InitMuscle(const std::vector<int>& listPartPower) override;
+    void MuscleGrowth() override;
+    void MuscleGrowth(MuscleType muscleType, int musclePower) override;
+
+    /// Further field: `bodySkinMeshRender`, with the blend shapes belly, thick legs and thigh.
+    void Describe(engine::Fields& field) override;
+
+private:
+    enum Shape { BELLY, THICK_LEGS, THIGH };
+
+    bool IsUnderFat(MuscleType muscleType) const override;
+    int StartingSize(MuscleType muscleType, int power) const override;
+    void SlimTrunk(int doubledPower);
+    /// Shapes legs and belly from the three powers, and tells whether the thick legs are gone.
+    bool ShapeThickLegs();
+    float Weight(Shape shape) const;
+    void SetWeight(Shape shape, float weight);
+
+    engine::Ref<engine::MeshRenderer> _bodySkinMeshRender;
+    bool _isObesity = false;
+    bool _isThicklegs = false;
+    // Twice the power of each.
+    int _spinePower = 0;
+    int _thighPower = 0;
+    int _calfPower = 0;
+};
+
+} // namespace pumvale

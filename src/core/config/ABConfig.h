@@ -1,0 +1,30 @@
+#pragma once
+
+namespace pumvale {
+
+/// The build switches.
+struct ABConfig {
+    static constexpr bool PLAY_VIDEO_ON_140_CONTINUE = false;
+    static constexpr bool PRELOAD_AUTO_JOIN = false;
+    static constexpr bool FREE_INIT_PICTURE = true;
+    static constexpr bool USE_CIRRUS = true;
+    static constexpr bool CLT_ENTER_IN_MINE = false;
+    static constexpr int INIT_COIN_CNT = 125;
+    static constexpr bool NEED_VIDEO_4_DAILY = true;
+    static constexpr bool MULTI_FREE_TYR_SUB = false;
+    static constexpr bool USE_LOCAL_PICTURE = true;
+    static constexpr bool ANDROID_HIDE_WEEK_SUB = false;
+    static constexpr bool USE_SHARE = false;
+    static constexpr bool USE_EXCLUSIVE_SETTLE = true;
+    static constexpr bool USE_CHALLENGE_MODE = true;
+
+    static inline bool USE_BANNER = true;
+    static inline bool HIDE_KEY_IN_CORRECT = true;
+    static inline bool JOIN_GAME_ON_FIRST_INSTALL = true;
+    static inline bool USE_SMOOTHING_LEVEL_DIFF = false;
+
+    /// Where a build variant would set its switches; this one keeps the values above.
+    static void Init() {}
+};
+
+} // namespace pumvale

@@ -1,0 +1,176 @@
+#pragma once
+
+#include "core/state/Records.h"
+#include "core/state/ThemeType.h"
+#include "core/tables/TableRows.h"
+#include "engine/scene/Prefab.h"
+#include "foundation/singleton/SingletonMonoBase.h"
+
+#include <cstdint>
+#include <span>
+
+namespace pumvale {
+
+enum class MoneyHubID;
+
+/// The offers that pop up over the workout from time to time.
+enum class PopupType { Property, Money, Doping, Max };
+
+/// Owns the saved game: currencies, upgrade levels, the theme and its level, and the records of the gym.
+class GameManager final : public SingletonMonoBase<GameManager> {
+public:
+    /// The modal windows that are open.
+    static inline int cntTopWindow = 0;
+    /// The next timed offer.
+    static inline PopupType popupType = PopupType::Money;
+
+    void Describe(engine::Fields& field) override;
+
+    // Life cycle and themes: GameManager.cpp
+
+    ThemeType gameTheme() const { return _gameTheme; }
+    /// True from the moment a theme's level stands until the game is entered.
+    bool gameReady() const { return _gameReady; }
+    /// Seconds played in total.
+    float heart_time() const { return _heart_time; }
+    /// Call it no sooner than the frame after the level was made.
+    void EnterGame();
+    /// The last rival is beaten: saves a fresh start in the next theme. The running game goes there with `ChangeTheme`.
+    void EndSeries();
+    void ChangeTheme();
+    void RandomPopupAd();
+    void AutoSave();
+
+    static void OpenTopWindow() { ++cntTopWindow; }
+    static void CloseTopWindow() { --cntTopWindow; }
+    /// Whether nothing holds the walking player's attention.
+    static bool isFreeInIlde();
+
+    // Currencies: GameManagerCurrencies.cpp
+
+    int money() const { return _money; }
+    int gem() const { return _gem; }
+    int coupon() const { return _coupon; }
+    std::uint32_t utc4FreeGem() const { return _utc4FreeGem; }
+    static bool hasFreeGem() { return false; }
+    static bool showGem() { return false; }
+    static bool showADDollar() { return false; }
+
+    /// Gains or spends, announces it and saves.
+    void AddMoney(int amount);
+    /// Gains or spends in silence; the autosave writes it.
+    void HFT(int amount);
+    void ClearMoney();
+    /// Writes the ride records too if they have changed, as money moves between the two.
+    void SaveMoney();
+    void AddGem(int delta);
+    void AddCoupon(int delta);
+    bool TryUseGem(int cnt);
+    bool TryUseCoupon(int cnt);
+    void AddFreeGem(int cnt);
+    /// Pays a reward as notes that fly from `position` to the walking player.
+    void AdRewardMoney2Player(int moneyValue, engine::Vec3 position);
+    int GetMoneyValue(int idx) const;
+    int GetStarLvPrice(int level) const;
+
+    // Upgrade buttons: GameManagerUpgrades.cpp
+
+    /// Gives the level as the player sees it, from 1, and tells whether it is the highest.
+    bool GetBtnLv(BtnType type, int& lv) const;
+    bool IsMaxLv(BtnType type) const;
+    /// Raises the button by `lv` levels. Without `showFx` the bursts wait for `EmojiPlayer::PlayLvUp`.
+    void BtnLvUp(BtnType type, int lv, bool showFx);
+    /// The price of the zero-based level `lv`.
+    int GetBtnCost(BtnType type, int lv) const;
+    const MoneyBtnData& GetMoneyBtnData() const;
+    const HandBtnData& GetHandBtnData() const;
+    const FootBtnData& GetFootBtnData() const;
+    int GetInsertAdMoney() const;
+
+    /// Whether the player has come far enough to be shown the right boost column, the left one, and videos on the buttons.
+    static bool showAD();
+    static bool showAD_ten();
+    bool showBtnAd() const { return _showBtnAd; }
+
+    // Slots, piles, item hubs and staff: GameManagerRecords.cpp
+
+    /// Makes a locked record if the slot has none. Keep it as a `Ref`.
+    RidesInst& FetchRidesInst(int slot);
+    void UnlockRidesSlot(RidesInst& inst);
+    void RidesLevelUp(int slot);
+    bool HasRidesUnlocked(int slot) const;
+    bool HasRidesUnlocked(std::span<const int> slots) const;
+    /// Writes the money too.
+    void SaveRides();
+    /// Call it after changing a record in place: the next save of any kind writes it.
+    void InvalidateData() { _isDirty = true; }
+
+    void SetMoneyInHub(MoneyHubID hub, int money);
+    void ClearMoneyInHub(MoneyHubID hub);
+    int GetMoneyInHub(MoneyHubID hub) const;
+    int GetItemInHub(ItemHubID hub);
+    void SetItemInHub(ItemHubID hub, int itemCount);
+    NpcInfo& FetchNpcInfo(int npcId);
+    void SaveNpcInfo();
+
+protected:
+    void OnWake() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnFocus(bool hasFocus) override;
+    void OnPause(bool paused) override;
+    void OnQuit() override;
+
+private:
+    void OnUpdate() override;
+    void LoadGameTheme();
+    void ForceSave();
+
+    void InitMoney();
+    void AppendMoney(int delta);
+
+    void InitBtnLv();
+    void ResetBtnLv();
+    int BtnLv(BtnType type) const;
+    int GetMaxLv(BtnType type) const;
+    bool IsEveryBtnAtMax() const;
+    void CheckShowBtnAD();
+
+    void InitAllRidesInst();
+    void InitItem();
+    void InitNpcInfo();
+    void RidesUnlocked(RidesInst& inst);
+
+    /// The slots that are unlocked at the first start, as "101,102".
+    std::string _strUnlockSlot;
+    std::vector<int> _arrMoneyValue;
+    std::vector<int> _arrStarLvPrice;
+    /// By `PopupType`.
+    std::vector<int> _popupWeight;
+    /// By theme. A scene without a workout has none.
+    std::vector<engine::Prefab> _levelObjs;
+    /// By theme, the highest level of each `BtnType`.
+    std::vector<engine::IVec3> _maxLevel;
+
+    int _money = 0;
+    int _gem = 0;
+    int _coupon = 0;
+    std::uint32_t _utc4FreeGem = 0;
+    /// By `BtnType`, from 0.
+    std::vector<int> _lstBtnLv;
+    ThemeType _gameTheme = ThemeType::Squat_Swim;
+    engine::Ref<engine::SceneObject> _levelObj;
+    bool _gameReady = false;
+    bool _showAD = false;
+    bool _showBtnAd = false;
+    bool _showAD_ten = false;
+    float _heart_time = 0;
+    bool _isDirty = false;
+
+    RidesInstSet _allRidesInst;
+    std::vector<int> _lstUnlockedRidesCache;
+    std::vector<int> _itemInHub;
+    std::deque<NpcInfo> _lstNpcInfo;
+};
+
+} // namespace pumvale
