@@ -1,0 +1,94 @@
+#include "engine/ui/draw/Atlas.h"
+
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace engine::ui {
+
+namespace {
+
+constexpr int PageSide = 2048;
+constexpr int LargestArea = 512 * 512;
+constexpr int Border = 1;
+constexpr int ShelfStep = 8;
+
+/// One texture, filled shelf by shelf.
+class Page {
+public:
+    Page() {
+        white = *Add(engine::Image(2, 2, Rgba8(255)));
+        white.uvMin = white.uvMax = (white.uvMin + white.uvMax) / 2.0f;
+    }
+
+    std::optional<Sprite> Add(const engine::Image& image) {
+        const glm::ivec2 size(image.width + 2 * Border, image.height + 2 * Border);
+        const std::optional<glm::ivec2> corner = Reserve(size);
+        if (!corner) return {};
+
+        // The border repeats the edge, so that filtering brings in neither a neighbour nor a gap between tiles.
+        engine::Image bordered(size.x, size.y);
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x)
+                bordered.At(x, y) = image.At(std::clamp(x - Border, 0, image.width - 1), std::clamp(y - Border, 0, image.height - 1));
+        _texture->Update(corner->x, corner->y, size.x, size.y, bordered.pixels);
+        return Sprite{_texture, glm::vec2(*corner + Border) / float{PageSide}, glm::vec2(*corner + size - Border) / float{PageSide}};
+    }
+
+    Sprite white;
+
+private:
+    struct Shelf {
+        glm::ivec2 next;
+        int height;
+    };
+
+    std::optional<glm::ivec2> Reserve(glm::ivec2 size) {
+        Shelf* best = nullptr;
+        for (Shelf& shelf : _shelves)
+            if (shelf.height >= size.y && shelf.next.x + size.x <= PageSide && (!best || shelf.height < best->height)) best = &shelf;
+
+        const int height = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
+        const bool isSnug = best && best->height <= height * 3 / 2;
+        if (!isSnug && _top + height <= PageSide) {
+            best = &_shelves.emplace_back(Shelf{{0, _top}, height});
+            _top += height;
+        }
+        if (!best) return {};
+        best->next.x += size.x;
+        return best->next - glm::ivec2(size.x, 0);
+    }
+
+    std::shared_ptr<Texture> _texture = std::make_shared<Texture>(PageSide, PageSide);
+    std::vector<Shelf> _shelves;
+    int _top = 0;
+};
+
+std::optional<Page> openPage;
+
+Page& OpenPage() {
+    return openPage ? *openPage : openPage.emplace();
+}
+
+} // namespace
+
+Sprite Atlas::Add(const engine::Image& image) {
+    if (image.width * image.height > LargestArea || std::max(image.width, image.height) > PageSide / 2) {
+        auto texture = std::make_shared<Texture>(image.width, image.height);
+        texture->Update(0, 0, image.width, image.height, image.pixels);
+        return {texture};
+    }
+    if (std::optional<Sprite> sprite = OpenPage().Add(image)) return *sprite;
+    return *openPage.emplace().Add(image);
+}
+
+const Sprite& Atlas::white() {
+    return OpenPage().white;
+}
+
+void Atlas::Clear() {
+    openPage.reset();
+}
+
+} // namespace engine::ui
