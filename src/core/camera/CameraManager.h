@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Layers.h"
-#include "foundation/singleton/SingletonMonoBase.h"
+#include "foundation/base/SingletonMonoBase.h"
 
 namespace engine {
 class CameraBrain;

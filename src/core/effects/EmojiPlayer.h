@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/tables/BtnType.h"
-#include "foundation/singleton/SingletonMonoBase.h"
+#include "foundation/base/SingletonMonoBase.h"
 
 #include <array>
 

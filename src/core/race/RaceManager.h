@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/singleton/SingletonMonoBase.h"
+#include "foundation/base/SingletonMonoBase.h"
 
 namespace pumvale {
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "foundation/singleton/SingletonBase.h"
+#include "engine/base/Object.h"
+#include "foundation/base/SingletonBase.h"
 
 namespace engine {
 class Fields;
@@ -20,7 +21,7 @@ struct GlobalBufferInfo {
 };
 
 /// The five timed boosts that videos grant. They count down once a second and outlast a restart.
-class AdGlobalBuffer final : public SingletonBase<AdGlobalBuffer> {
+class AdGlobalBuffer final : public SingletonBase<AdGlobalBuffer>, public engine::Object {
 public:
     static constexpr float PROFIT_MULTI = 1;
     static constexpr float FITNESS_SPEED_MULTI = 1;

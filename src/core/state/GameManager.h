@@ -4,7 +4,7 @@
 #include "core/state/ThemeType.h"
 #include "core/tables/TableRows.h"
 #include "engine/scene/Prefab.h"
-#include "foundation/singleton/SingletonMonoBase.h"
+#include "foundation/base/SingletonMonoBase.h"
 
 #include <cstdint>
 #include <span>

@@ -2,7 +2,7 @@
 
 #include "core/character/CharacterTypes.h"
 #include "core/tables/BtnType.h"
-#include "foundation/singleton/SingletonMonoBase.h"
+#include "foundation/base/SingletonMonoBase.h"
 
 #include <initializer_list>
 
