@@ -41,8 +41,8 @@ private:
     friend class AudioListener;
     friend class AudioSource;
 
-    static void Track(AudioSource& source, PlayedSound sound);
-    static void Update();
+    static void Record(PlayedSound sound);
+    static void Update(float seconds);
 
     static inline Ref<AudioListener> _listener;
 };

@@ -3,16 +3,18 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/MixerGroup.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Instances.h"
 
 #include <vector>
 
 namespace engine {
 
 class Voice;
+struct VoiceMix;
 
 /// Plays its own clip, and one-shots over it, while it is enabled. It keeps time with or without a sound device.
 /// Changes to the fields are heard from the next frame on.
-class AudioSource final : public Component {
+class AudioSource final : public Component, public Instances<AudioSource> {
 public:
     AudioSource();
     ~AudioSource() override;
@@ -57,6 +59,7 @@ private:
     };
 
     std::unique_ptr<Voice> Start(const ClipPtr& sound, float volumeScale, bool loops, float from);
+    VoiceMix MixFor(float volumeScale, bool loops) const;
     void Advance(float seconds);
 
     std::unique_ptr<Voice> _main;
