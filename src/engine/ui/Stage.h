@@ -31,6 +31,8 @@ public:
     static Root& root();
     /// Lies above the root and has its size. What is put here still moves and takes touches while the game is paused.
     static Panel& overlay();
+    /// It is the root or the overlay.
+    static bool IsScreenLayer(const Widget& widget);
 
     /// In pixels.
     static Vec2 size();

@@ -9,10 +9,10 @@ namespace engine::ui {
 
 namespace {
 
-constexpr int PageSide = 2048;
-constexpr int LargestArea = 512 * 512;
-constexpr int Border = 1;
-constexpr int ShelfStep = 8;
+constexpr int PAGE_SIDE = 2048;
+constexpr int LARGEST_AREA = 512 * 512;
+constexpr int BORDER = 1;
+constexpr int SHELF_STEP = 8;
 
 /// One texture, filled shelf by shelf.
 class Page {
@@ -23,7 +23,7 @@ public:
     }
 
     std::optional<Sprite> Add(const engine::Image& image) {
-        const glm::ivec2 size(image.width + 2 * Border, image.height + 2 * Border);
+        const glm::ivec2 size(image.width + 2 * BORDER, image.height + 2 * BORDER);
         const std::optional<glm::ivec2> corner = Reserve(size);
         if (!corner) return {};
 
@@ -31,9 +31,9 @@ public:
         engine::Image bordered(size.x, size.y);
         for (int y = 0; y < size.y; ++y)
             for (int x = 0; x < size.x; ++x)
-                bordered.At(x, y) = image.At(std::clamp(x - Border, 0, image.width - 1), std::clamp(y - Border, 0, image.height - 1));
+                bordered.At(x, y) = image.At(std::clamp(x - BORDER, 0, image.width - 1), std::clamp(y - BORDER, 0, image.height - 1));
         _texture->Update(corner->x, corner->y, size.x, size.y, bordered.pixels);
-        return Sprite{_texture, glm::vec2(*corner + Border) / float{PageSide}, glm::vec2(*corner + size - Border) / float{PageSide}};
+        return Sprite{_texture, glm::vec2(*corner + BORDER) / float{PAGE_SIDE}, glm::vec2(*corner + size - BORDER) / float{PAGE_SIDE}};
     }
 
     Sprite white;
@@ -47,11 +47,11 @@ private:
     std::optional<glm::ivec2> Reserve(glm::ivec2 size) {
         Shelf* best = nullptr;
         for (Shelf& shelf : _shelves)
-            if (shelf.height >= size.y && shelf.next.x + size.x <= PageSide && (!best || shelf.height < best->height)) best = &shelf;
+            if (shelf.height >= size.y && shelf.next.x + size.x <= PAGE_SIDE && (!best || shelf.height < best->height)) best = &shelf;
 
-        const int height = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
+        const int height = (size.y + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
         const bool isSnug = best && best->height <= height * 3 / 2;
-        if (!isSnug && _top + height <= PageSide) {
+        if (!isSnug && _top + height <= PAGE_SIDE) {
             best = &_shelves.emplace_back(Shelf{{0, _top}, height});
             _top += height;
         }
@@ -60,7 +60,7 @@ private:
         return best->next - glm::ivec2(size.x, 0);
     }
 
-    std::shared_ptr<Texture> _texture = std::make_shared<Texture>(PageSide, PageSide);
+    std::shared_ptr<Texture> _texture = std::make_shared<Texture>(PAGE_SIDE, PAGE_SIDE);
     std::vector<Shelf> _shelves;
     int _top = 0;
 };
@@ -74,7 +74,7 @@ Page& OpenPage() {
 } // namespace
 
 Sprite Atlas::Add(const engine::Image& image) {
-    if (image.width * image.height > LargestArea || std::max(image.width, image.height) > PageSide / 2) {
+    if (image.width * image.height > LARGEST_AREA || std::max(image.width, image.height) > PAGE_SIDE / 2) {
         auto texture = std::make_shared<Texture>(image.width, image.height);
         texture->Update(0, 0, image.width, image.height, image.pixels);
         return {texture};
@@ -89,6 +89,20 @@ const Sprite& Atlas::white() {
 
 void Atlas::Clear() {
     openPage.reset();
+}
+
+engine::Image Halved(const engine::Image& image) {
+    engine::Image half((image.width + 1) / 2, (image.height + 1) / 2);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const int right = std::min(2 * x + 1, image.width - 1);
+            const int below = std::min(2 * y + 1, image.height - 1);
+            const glm::ivec4 sum = glm::ivec4(image.At(2 * x, 2 * y)) + glm::ivec4(image.At(right, 2 * y)) +
+                                   glm::ivec4(image.At(2 * x, below)) + glm::ivec4(image.At(right, below));
+            half.At(x, y) = Rgba8((sum + 2) / 4);
+        }
+    }
+    return half;
 }
 
 } // namespace engine::ui

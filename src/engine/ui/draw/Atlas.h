@@ -30,4 +30,7 @@ public:
     static void Clear();
 };
 
+/// The picture at half its width and height. Its pixels must be premultiplied.
+engine::Image Halved(const engine::Image& image);
+
 } // namespace engine::ui

@@ -48,6 +48,7 @@ private:
         Vec4 glideStart{0};
     };
 
+    void RefusePage(std::string_view page) const;
     void Apply(bool glides);
     bool StepGlide(float seconds);
 

@@ -51,6 +51,7 @@ private:
     struct Track {
         Slot slot;
         std::vector<Key> keys;
+        bool followsAnother = false;
         std::size_t passed = 0; ///< How many keys lie behind.
     };
 
@@ -77,6 +78,7 @@ private:
     bool _playsByItself = false;
     Ref<Controller> _controller; ///< If set, it plays by itself only on `_pages`.
     std::vector<bool> _pages;
+    bool _wasWanted = false;
 
     Action _onComplete;
     float _time = 0;

@@ -2,7 +2,6 @@
 
 #include "engine/ui/package/FileSource.h"
 
-#include <optional>
 #include <set>
 #include <string_view>
 
@@ -10,7 +9,6 @@ namespace engine::ui {
 
 class Element;
 class Picture;
-class XmlFile;
 
 /// A set of components, pictures and styles; docs/ui.md describes its files. Widgets keep theirs in memory after it is removed.
 class Package : public std::enable_shared_from_this<Package> {
@@ -20,7 +18,7 @@ public:
         const Package* package = nullptr;
         std::string name;
         std::string id;
-        std::shared_ptr<const XmlFile> file;
+        std::shared_ptr<const Element> top;
     };
 
     /// Adds the folder at a resource path ("UI/Game" is the package "Game") and the packages that it uses.
@@ -35,7 +33,7 @@ public:
     /// By address, or by name in `context` and the packages that it uses. Null when there is none.
     static const Item* FindItem(std::string_view nameOrUrl, const Package* context = nullptr);
     static std::shared_ptr<Picture> FindPicture(std::string_view nameOrUrl, const Package* context = nullptr);
-    std::optional<Element> FindStyle(std::string_view styleName) const;
+    const Element* FindStyle(std::string_view styleName) const;
 
     const std::string& name() const { return _name; }
     const std::string& id() const { return _id; }
@@ -49,9 +47,12 @@ private:
 
     Package(std::string name, std::shared_ptr<const FileSource> files);
 
-    void ReadItem(const std::string& path);
-    void ReadDescription();
+    void ReadItem(const std::string& path, const std::string& itemName);
+    void ReadDescription(const Element& description);
+    void ReadPictureSettings(const Element& settings);
     void Use(const std::string& other, const Element& place);
+    /// The package that an address names, and the rest of the address: "/Name", or an id.
+    static std::pair<const Package*, std::string_view> Locate(std::string_view url);
     /// This package or one that it uses, whichever first has that name in `table`.
     template <class T>
     const T* Look(ByName<T> Package::*table, std::string_view key) const;
@@ -59,7 +60,6 @@ private:
     std::string _name;
     std::string _id;
     std::shared_ptr<const FileSource> _files;
-    std::shared_ptr<const XmlFile> _description;
     std::vector<std::shared_ptr<const Package>> _uses;
     ByName<Item> _items;
     ByName<std::shared_ptr<Picture>> _pictures;

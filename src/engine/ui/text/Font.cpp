@@ -12,7 +12,7 @@ namespace engine::ui {
 
 namespace {
 
-constexpr float SubpixelsPerPixel = 64;
+constexpr float SUBPIXELS_PER_PIXEL = 64;
 
 engine::Image ToImage(const FT_Bitmap& bitmap) {
     engine::Image image(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows));
@@ -140,7 +140,7 @@ GlyphImage Font::Draw(std::uint32_t glyph, int pixelsPerEm, float outline) {
         FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelsPerEm));
     if (FT_Load_Glyph(face, glyph, hasColors() ? FT_LOAD_COLOR : FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
     if (_thickening > 0)
-        FT_Outline_Embolden(&face->glyph->outline, std::lround(_thickening * static_cast<float>(pixelsPerEm) * SubpixelsPerPixel));
+        FT_Outline_Embolden(&face->glyph->outline, std::lround(_thickening * static_cast<float>(pixelsPerEm) * SUBPIXELS_PER_PIXEL));
     if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) return {};
 
     GlyphImage drawn{ToImage(face->glyph->bitmap), glm::vec2(face->glyph->bitmap_left, -face->glyph->bitmap_top),

@@ -60,8 +60,8 @@ InstalledFont emoji{"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", "Noto C
 std::string chosenName = "impact";
 std::array<InstalledFont*, 5> order{&heavy, &cyrillic, &thai, &eastAsian, &emoji};
 
-constexpr char32_t Joiner = 0x200D;
-constexpr char32_t EmojiSelector = 0xFE0F;
+constexpr char32_t JOINER = 0x200D;
+constexpr char32_t EMOJI_SELECTOR = 0xFE0F;
 
 bool IsHan(char32_t character) {
     return character >= 0x3400 && character <= 0x9FFF;
@@ -69,7 +69,7 @@ bool IsHan(char32_t character) {
 
 /// Marks, joiners and selectors must be shaped with the character before them.
 bool Clings(char32_t character) {
-    return (character >= 0x0300 && character <= 0x036F) || (character >= 0x200B && character <= Joiner) || character == EmojiSelector;
+    return (character >= 0x0300 && character <= 0x036F) || (character >= 0x200B && character <= JOINER) || character == EMOJI_SELECTOR;
 }
 
 Font* FirstWith(char32_t character) {
@@ -102,8 +102,8 @@ std::vector<Font*> Fonts::Choose(std::u32string_view text) {
     fonts.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char32_t character = text[i];
-        const bool wantsColor = i + 1 < text.size() && text[i + 1] == EmojiSelector;
-        if (i > 0 && (Clings(character) || text[i - 1] == Joiner))
+        const bool wantsColor = i + 1 < text.size() && text[i + 1] == EMOJI_SELECTOR;
+        if (i > 0 && (Clings(character) || text[i - 1] == JOINER))
             fonts.push_back(fonts.back());
         else if (character < U' ' || Clings(character))
             fonts.push_back(heavy.Open());

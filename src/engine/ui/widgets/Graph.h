@@ -5,6 +5,10 @@
 
 #include <optional>
 
+namespace engine {
+class CanvasStage;
+}
+
 namespace engine::ui {
 
 enum class GraphShape { Rect, Ellipse };
@@ -37,6 +41,7 @@ protected:
 private:
     GraphStyle _style;
     Ref<SceneObject> _nativeObject;
+    Ref<CanvasStage> _stage;
 };
 
 } // namespace engine::ui

@@ -110,7 +110,6 @@ private:
     Vec2 _arrangedSize{0};
     bool _clips = false;
     bool _solid = false;
-    bool _isInline = false;
     bool _isArranging = false;
     bool _isListedForUpdate = false;
 };

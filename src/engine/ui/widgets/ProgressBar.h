@@ -12,7 +12,7 @@ public:
     float max() const { return _max; }
     void SetMax(float max);
 
-    /// Linear unless an ease is set. It replaces the one before, if that still runs.
+    /// Linear unless an ease is set. It ends early when the value is set or tweened again.
     Tween& TweenValue(float to, float seconds);
 
 protected:

@@ -44,6 +44,7 @@ protected:
 private:
     void Refill();
     void Invalidate();
+    Vec2 room() const;
     TextLayout& layout() const;
 
     std::string _pattern;
@@ -51,6 +52,7 @@ private:
     std::map<std::string, std::string, std::less<>> _variables;
     TextStyle _style;
     mutable std::unique_ptr<TextLayout> _layout; ///< Null until it is needed.
+    mutable Vec2 _laidOutIn{0};
 };
 
 } // namespace engine::ui

@@ -66,6 +66,7 @@ public:
     /// Axis 0 is the width and 1 the height.
     Length length(int axis) const { return _lengths[axis]; }
     void SetLength(int axis, Length length);
+    void SetLengths(Length width, Length height);
 
     /// The point of the parent that it hangs from, its own point that sits there, and the one it turns and scales about: all in fractions.
     Vec2 anchor() const { return _anchor; }
@@ -164,6 +165,7 @@ private:
     /// From local points to those of the parent's content. `squash` is for drawing only, so that a button cannot shrink from under the
     /// finger.
     glm::mat3 LocalMatrix(float squash = 1) const;
+    glm::mat3 GlobalMatrix() const;
     void RefreshSize();
     void SetHiddenByController(bool hidden);
     void SetPressed(bool pressed);
@@ -196,6 +198,7 @@ private:
     bool _squashes = false;
     bool _pressed = false;
     bool _onStage = false;
+    bool _isInlinePanel = false; ///< A container written inside a component, not a component itself.
 };
 
 /// Makes a widget, which has no parent yet.

@@ -40,7 +40,13 @@ protected:
     void OnDestroy() override;
 
 private:
+    struct Seen {
+        Widget* widget;
+        float depth;
+    };
+
     Ref<Panel> _root;
+    std::vector<Seen> _inSight; ///< Only good while painting; kept for its memory.
 };
 
 } // namespace engine::ui

@@ -1,0 +1,65 @@
+#include "engine/ui/draw/Picture.h"
+
+#include "engine/base/DataError.h"
+#include "engine/base/Log.h"
+#include "engine/ui/draw/Pen.h"
+#include "engine/ui/package/FileSource.h"
+
+namespace engine::ui {
+
+namespace {
+
+constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
+constexpr std::size_t WIDTH_AT = 16, HEIGHT_AT = 20, HEADER_LENGTH = 24;
+constexpr std::size_t MAX_COPIES = 4;
+/// Linear filtering stays smooth until a pixel spans about two texels.
+constexpr float MAX_TEXELS_PER_PIXEL = 2.2f;
+
+float BigEndianAt(std::string_view bytes, std::size_t start) {
+    std::uint32_t number = 0;
+    for (const char byte : bytes.substr(start, 4)) number = number << 8 | static_cast<std::uint8_t>(byte);
+    return static_cast<float>(number);
+}
+
+} // namespace
+
+Vec2 Picture::size() const {
+    if (_pixelSize == Vec2(0)) {
+        const std::string header = _files->Read(_path, HEADER_LENGTH);
+        if (header.size() < HEADER_LENGTH || !header.starts_with(PNG_SIGNATURE))
+            throw DataError(_files->DisplayName(_path) + ": not a PNG picture");
+        _pixelSize = glm::max(Vec2(BigEndianAt(header, WIDTH_AT), BigEndianAt(header, HEIGHT_AT)), 1.0f);
+    }
+    return _pixelSize / density;
+}
+
+Rgba8 Picture::PixelAt(Vec2 fraction) {
+    if (_pixels.pixels.empty()) _pixels = Decode();
+    const IVec2 size(_pixels.width, _pixels.height);
+    const IVec2 at = glm::clamp(IVec2(fraction * Vec2(size)), IVec2(0), size - 1);
+    return _pixels.At(at.x, at.y);
+}
+
+const Sprite& Picture::SpriteFor(float pixelsPerUnit, bool gray) {
+    std::vector<Sprite>& copies = gray ? _gray : _colored;
+    if (copies.empty()) {
+        engine::Image image(1, 1);
+        Guarded("drawing a picture", [&] { image = Decode(); });
+        image.Premultiply();
+        if (gray)
+            for (Rgba8& pixel : image.pixels) pixel = Rgba8(Vec3(Luminance(Vec3(pixel))), pixel.a);
+        copies.push_back(Atlas::Add(image));
+        while (copies.size() < MAX_COPIES) copies.push_back(Atlas::Add(image = Halved(image)));
+    }
+
+    std::size_t copy = 0;
+    for (float texels = density; texels > pixelsPerUnit * MAX_TEXELS_PER_PIXEL && copy + 1 < copies.size(); texels /= 2) ++copy;
+    return copies[copy];
+}
+
+engine::Image Picture::Decode() const {
+    const std::string bytes = _files->Read(_path);
+    return engine::Image::Decode({reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()}, _files->DisplayName(_path));
+}
+
+} // namespace engine::ui
