@@ -1,0 +1,17 @@
+#pragma once
+
+#include "foundation/ui/Toolkit.h"
+
+namespace pumvale::UI::Game {
+
+/// The layout of the automatic-training button; `QuonUIPanelBinder` puts the working class in its place.
+class UIADAutoWorkoutBtn final : public ui::Binding<UIADAutoWorkoutBtn, ui::Panel> {
+public:
+    static constexpr std::string_view URL = "ui://yc3d0qxllectak";
+
+    ui::Child<ui::Controller> ctrlState{this, "ctrlState"};
+    ui::Child<ui::Text> txtTime{this, "txtTime"};
+    ui::Child<ui::Transition> tlLoading{this, "tlLoading"};
+};
+
+} // namespace pumvale::UI::Game

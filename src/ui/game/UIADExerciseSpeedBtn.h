@@ -1,0 +1,17 @@
+#pragma once
+
+#include "foundation/ui/Toolkit.h"
+
+namespace pumvale::UI::Game {
+
+/// The layout of the speed boost's button; `QuonUIPanelBinder` puts the working class in its place.
+class UIADExerciseSpeedBtn final : public ui::Binding<UIADExerciseSpeedBtn, ui::Panel> {
+public:
+    static constexpr std::string_view URL = "ui://yc3d0qxllectaj";
+
+    ui::Child<ui::Controller> ctrlState{this, "ctrlState"};
+    ui::Child<ui::Text> txtTime{this, "txtTime"};
+    ui::Child<ui::Transition> tlLoading{this, "tlLoading"};
+};
+
+} // namespace pumvale::UI::Game

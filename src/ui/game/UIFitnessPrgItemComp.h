@@ -1,0 +1,17 @@
+#pragma once
+
+#include "foundation/ui/Toolkit.h"
+#include "ui/game/UIFitnessProgramItemComp.h"
+
+namespace pumvale::UI::Game {
+
+/// A machine of a fitness plan with the muscles that it trains.
+class UIFitnessPrgItemComp final : public ui::Binding<UIFitnessPrgItemComp, ui::Panel> {
+public:
+    static constexpr std::string_view URL = "ui://yc3d0qxlh9s31n";
+
+    ui::Child<ui::List> lstFitnessRate{this, "lstFitnessRate"};
+    ui::Child<UIFitnessProgramItemComp> comPrgItem{this, "comPrgItem"};
+};
+
+} // namespace pumvale::UI::Game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "foundation/ui/Toolkit.h"
+#include "ui/game/UIBtnPopUpWindowAd.h"
+#include "ui/game/UIFinishCoinRateCom.h"
+#include "ui/game/UIFrankWrapper.h"
+#include "ui/game/UINoVideoBtn.h"
+
+namespace pumvale::UI::Game {
+
+/// The pane of the race-boost offer.
+class UIPopupDopingFrame final : public ui::Binding<UIPopupDopingFrame, ui::Panel> {
+public:
+    static constexpr std::string_view URL = "ui://yc3d0qxlbyeu9x";
+
+    ui::Child<ui::Controller> ctrlType{this, "ctrlType"};
+    ui::Child<ui::Controller> ctrlState{this, "ctrlState"};
+    ui::Child<UIFinishCoinRateCom> coinRateCom{this, "coinRateCom"};
+    ui::Child<UIBtnPopUpWindowAd> btnPay{this, "btnPay"};
+    ui::Child<UINoVideoBtn> btnNoAd{this, "btnNoAd"};
+    ui::Child<ui::Button> btnFree{this, "btnFree"};
+    ui::Child<UIFrankWrapper> frankWrapper{this, "frankWrapper"};
+};
+
+} // namespace pumvale::UI::Game

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ui/FullScreenWindow.h"
+
+namespace pumvale {
+
+namespace UI::Game {
+class UISettlementFrame;
+}
+
+/// The end of every race: shows the result, pays the reward once, and ends the series after the theme's last rival.
+class SettlementFrameWindow final : public FullScreenWindow {
+public:
+    SettlementFrameWindow(bool isWin, int money) : _isWin(isWin), _money(money) {}
+
+protected:
+    void OnInit() override;
+
+private:
+    void InitView();
+    void InitControl();
+    void ShowSeries(int beaten, int rivals);
+    void UpdateProcess(float value);
+    void OnUpdateProcessEnd();
+
+    int multipliedMoney() const;
+    void ShowRewardBtnCoin();
+    void InitRewardBtn();
+    void CheckMoneyAD();
+    /// Takes the one reward that there is, if it has not been taken yet.
+    bool TakeReward();
+    void OnBtnClick();
+    void OnClickVideoMoney();
+    void OnMoneyVideoClose(bool isRwd);
+    void AddMoney();
+    void FxEnd();
+    void ExitRace();
+
+    engine::Ref<UI::Game::UISettlementFrame> _uiPanel;
+    bool _isWin;
+    /// The plain reward.
+    int _money;
+    bool _isNewTheme = false;
+    bool _isPaid = false;
+};
+
+} // namespace pumvale
