@@ -28,13 +28,15 @@ class Model:
         self.skeleton = skeleton
         self.rig = skeleton.to_blender(unit) if skeleton else None
         self.nodes = {}
+        self._origins = {}
         self._triangles = 0
 
     def add(self, name, mesh=None, material=WORLD, parent=None, at=(0, 0, 0), turn=(0, 0, 0), scale=1):
         """Adds a node, placed relative to the node or joint named as its parent. Without a mesh it is an anchor or a group."""
         if name in self.nodes:
             raise ValueError(f"{self.resource} has two nodes named {name}")
-        node = bpy.data.objects.new(name, surface.to_blender(name, mesh, material, self.unit) if mesh else None)
+        data, self._origins[name] = surface.to_blender(name, mesh, material, self.unit) if mesh else (None, ())
+        node = bpy.data.objects.new(name, data)
         bpy.context.collection.objects.link(node)
         node.rotation_mode = "QUATERNION"
         matrix = in_units(place(at, turn, scale), self.unit)
@@ -54,7 +56,7 @@ class Model:
         node.parent = self.rig
         node.modifiers.new("Rig", "ARMATURE").object = self.rig
         groups = {joint: node.vertex_groups.new(name=joint) for joint in self.skeleton.parents}
-        origins = surface.origins(node.data)
+        origins = self._origins[name]
         for index, origin in enumerate(origins):
             for joint, weight in mesh.weights[origin].items():
                 if weight > 0:
@@ -84,7 +86,8 @@ class Model:
         for owner, action in actions.items():
             track = (owner.animation_data or owner.animation_data_create()).nla_tracks.new()
             track.name = name  # Tracks of one name export as one clip.
-            track.strips.new(name, 0, action).extrapolation = "NOTHING"
+            track.strips.new(name, 0, action)
+            track.mute = True  # It is exported all the same, and the nodes are saved at rest.
 
     def pose(self, matrices):
         """Holds one pose, for a preview."""
@@ -92,7 +95,6 @@ class Model:
             (self.rig.pose.bones[node] if self._is_joint(node) else self.nodes[node]).matrix_basis = self._basis(node, matrix)
 
     def save(self):
-        bpy.context.scene.frame_current = -1  # Before every clip, so that nodes are saved at rest.
         bpy.ops.export_scene.gltf(filepath=str(asset_file(self.resource, "glb")), export_format="GLB", export_extras=True,
                                   export_attributes=True, export_force_sampling=False, export_frame_range=False)
         meshes = sum(node.type == "MESH" for node in self.nodes.values())

@@ -9,12 +9,14 @@ from . import palette
 from .material import COLOUR_LAYER
 from .maths import Vector
 
-ORIGIN_LAYER = "Origin"  # for each of Blender's points, the index of the mesh's point that it was split from
-OUTLINE_LAYER = "_OUTLINE"
+OUTLINE_LAYER = "Outline"  # exported as _OUTLINE
 
 
 def to_blender(name, mesh, material, unit):
-    """Splits points at colour borders and creases, because Blender 3.4 exports colours on corners scrambled."""
+    """Blender's mesh, and for each of its points the index of the one that it came from.
+
+    Points are split at colour borders and creases, because Blender 3.4 exports colours on corners scrambled.
+    """
     points = [point * unit for point in mesh.points]
     corners = {}
     faces = [[corners.setdefault((index, colour, normal), len(corners)) for index, normal in zip(face, normals)]
@@ -24,7 +26,6 @@ def to_blender(name, mesh, material, unit):
     data = bpy.data.meshes.new(name)
     data.from_pydata([points[index] for index in indices], [], faces)
     data.polygons.foreach_set("use_smooth", [True] * len(faces))
-    data.attributes.new(ORIGIN_LAYER, "INT", "POINT").data.foreach_set("value", indices)
     if not all(mesh.outlined):
         data.attributes.new(OUTLINE_LAYER, "FLOAT", "POINT").data.foreach_set("value", [mesh.outlined[index] for index in indices])
     _paint(data, colours, material.tints)
@@ -34,11 +35,7 @@ def to_blender(name, mesh, material, unit):
     if material.texture:
         _project_texture(data)
     data.materials.append(material.to_blender())
-    return data
-
-
-def origins(data):
-    return [item.value for item in data.attributes[ORIGIN_LAYER].data]
+    return data, indices
 
 
 def _paint(data, colours, tints):

@@ -27,10 +27,10 @@ def make_body(person):
 def blend_shapes(person):
     """In the order that the game's muscle controls number them."""
     if not person.female:
-        return {"Belly": lambda point, weights: _belly(point, weights, 1.0)}
+        return {"Belly": lambda point, weights: _belly(point, weights, 0.27)}
     # An untrained woman starts with only ThickLegs, so it holds the belly too.
-    return {"Belly": lambda point, weights: _belly(point, weights, 0.75),
-            "ThickLegs": lambda point, weights: _thicken_legs(_belly(point, weights, 0.75), weights, 0.5),
+    return {"Belly": lambda point, weights: _belly(point, weights, 0.13),
+            "ThickLegs": lambda point, weights: _thicken_legs(_belly(point, weights, 0.13), weights, 0.5),
             "Thigh": lambda point, weights: _thicken_legs(point, weights, 0.2)}
 
 
@@ -55,7 +55,7 @@ def _torso(mesh, person):
               (0.88, 0.214, 0.167, 0, midriff), [0.885, 0.2, 0.154]]
     if person.female:
         trunk = [(0.93, 0.178, 0.143), [0.97, 0.168, 0.138], (1.01, 0.166, 0.136), [1.06, 0.174, 0.138], [1.095, 0.182, 0.14, 0, WHITE],
-                 (1.115, 0.192, 0.15, 0, person.top), (1.2, 0.2, 0.148), (1.29, 0.198, 0.122, 0, person.top if person.sleeves else SKIN)]
+                 (1.115, 0.192, 0.15, 0, person.top), (1.2, 0.2, 0.148), (1.29, 0.198, 0.122)]
     else:
         trunk = [[0.91, 0.197, 0.153], (0.945, 0.195, 0.152), [0.99, 0.195, 0.152], (1.04, 0.198, 0.152), [1.1, 0.205, 0.152],
                  (1.17, 0.215, 0.15), [1.23, 0.217, 0.142], (1.29, 0.21, 0.128)]
@@ -108,12 +108,12 @@ def _bump(x, centre, below, above):
     return exp(-((x - centre) / (above if x > centre else below)) ** 2)
 
 
-def _belly(point, weights, amount):
-    """A round, sagging belly under a soft chest, large enough to bury the torso's muscles, and a double chin."""
+def _belly(point, weights, height):
+    """A round, sagging belly that reaches up a given height and buries the torso's muscles, and a double chin."""
     if not any(joint in weights for joint in TORSO_JOINTS):
         return point
-    belly = amount * _bump(point.z, 1.0, 0.15, 0.27)
-    chin = amount * _bump(point.z, 1.38, 0.03, 0.3)
+    belly = _bump(point.z, 1.0, 0.15, height)
+    chin = _bump(point.z, 1.38, 0.03, 0.3)
     front = max(0.0, -point.y / 0.15)
     depth = 1 + (1.35 if point.y < 0 else 0.6) * belly + 0.6 * chin
     return Vector((point.x * (1 + 0.72 * belly + 0.6 * chin), point.y * depth, point.z - 0.04 * belly * front))

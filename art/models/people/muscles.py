@@ -40,7 +40,7 @@ def make_muscles(person):
     torso = (("Chest", "Spine", "chest", (0, 0, 1.225), (0.6 * slim, 0.6, 0.68), _chest),
              ("Back", "Spine", "chest", (0, 0, 1.18), (0.6 * slim, 0.66 * slim, 0.85), _back),
              ("Abs", "Spine", "spine", (0, 0, 1.02), (0.85 * slim, 0.8 * slim, 0.92), _abs),
-             ("Neck", "Neck", "neck", (0, 0, 1.35), (0.33, 0.5, 0.6), _neck))
+             ("Neck", "Neck", "neck", (0, 0, 1.35), (0.44, 0.52, 0.55), _neck))
     return [muscle(group + suffix, group, joint + suffix, *rest, side) for group, joint, *rest in limbs for side, suffix in SIDES] + [
         muscle(*row) for row in torso]
 
@@ -98,6 +98,6 @@ def _abs(mesh, person):
                       turn=(90, 0, 0), sides=10, rings=4, boxiness=0.3)
 
 
-def _neck(mesh, _):
-    rows = [(-0.08, 0.36, 0.14), (0, 0.39, 0.15), (0.09, 0.28, 0.145), (0.17, 0.175, 0.135), (0.28, 0.12, 0.11)]
-    mesh.loft(rows, SKIN, (0, 0.03, 0), sides=16)
+def _neck(mesh, person):
+    rows = [(-0.08, 0.36, 0.14), (0, 0.39, 0.15), (0.09, 0.28, 0.145, 0, SKIN), (0.17, 0.175, 0.135), (0.28, 0.12, 0.11)]
+    mesh.loft(rows, person.top, (0, 0.03, 0), sides=16)

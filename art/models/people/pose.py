@@ -11,6 +11,7 @@ from .rig import ANKLE_HEIGHT, FOREARM, HIP, KNEE_HEIGHT, MOUTHS, PALM, SIDES, U
 
 SKELETON = make_skeleton(grows=False)
 HIDDEN = 0.001
+PROP_GRIP = 0.62  # how far above its origin a prop is held in one hand
 
 
 @dataclass(frozen=True)
@@ -54,7 +55,7 @@ class Pose:
     left_leg: Leg = Leg()
     right_leg: Leg = Leg()
     face: Face = HAPPY
-    prop: tuple = (0, 0, 0)  # where a two-handed prop is held
+    prop: tuple = None  # where a two-handed prop is held; otherwise it stands upright in the right hand
     prop_turn: tuple = (0, 0, 0)
     at: tuple = (0, 0, 0)  # These two move and turn the whole pose, about the hips' rest position.
     turn: tuple = (0, 0, 0)
@@ -72,7 +73,7 @@ def mix(a, b, t):
     """Between two poses, or two parts of them."""
     if isinstance(a, (Pose, Arm, Leg, Face)):
         return type(a)(*(mix(getattr(a, field.name), getattr(b, field.name), t) for field in fields(a)))
-    if isinstance(a, str):
+    if isinstance(a, str) or a is None or b is None:
         return a if t < 0.5 else b
     return lerp(a, b, t) if isinstance(a, (int, float)) else tuple(lerp(x, y, t) for x, y in zip(a, b))
 
@@ -103,7 +104,7 @@ def solve(pose):
                mirrored(leg.knee, side), along=Vector((0, 0, -1)), folds=Vector((0, 1, 0)))
         attach("foot" + suffix, (leg.toe_down, 0, side * leg.toe_out))
     _solve_face(joints, pose.face)
-    joints["prop"] = place(pose.prop, pose.prop_turn)
+    joints["prop"] = place(pose.prop or fist(joints, -1).translation - Vector((0, 0, PROP_GRIP)), pose.prop_turn)
     whole = place(Vector(pose.at) + Vector((0, 0, HIP.z)), pose.turn) @ place((0, 0, -HIP.z))
     return {name: whole @ matrix for name, matrix in joints.items()}
 

@@ -14,10 +14,11 @@ ANKLE_HEIGHT = 0.14
 HEAD_CENTRE = Vector((0, -0.02, 1.70))
 EYE = Vector((0.112, 0, -0.008))  # on the face, from the head's centre
 BROW = Vector((0.118, -0.26, 0.106))
+TOWEL_ANCHOR = Vector((0, 0.1, 1.2))
 MOUTHS = ("smile", "grin", "gasp", "frown")
 
 # How far a fully grown torso pushes the arms out and the head up. The arms slide straight sideways, which is along any bar they hold.
-ARM_SPREAD = 0.23
+ARM_SPREAD = 0.215
 HEAD_LIFT = 0.1
 NECK_RAIL_TILT = 25
 
@@ -32,8 +33,7 @@ def make_skeleton(grows):
             return parent
         skeleton.add(f"{name}_rail", parent, at, turn)
         skeleton.add(f"{name}_slide", f"{name}_rail", at)
-        skeleton.add(f"{name}_base", f"{name}_slide", skeleton.rest[parent].translation)
-        return f"{name}_base"
+        return f"{name}_slide"
 
     skeleton.add("prop", None, (0, 0, 0))
     skeleton.add("hips", None, (0, 0, HIP.z))

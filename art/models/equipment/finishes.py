@@ -1,0 +1,24 @@
+"""The looks that equipment comes in, from the plainest to the grandest."""
+
+from dataclasses import dataclass
+
+from kit.palette import BLUE, GOLD, GREY, INK, MINT, NAVY, ORANGE, PINK, PURPLE, RED, SLATE, TEAL, WHITE, YELLOW
+
+
+@dataclass(frozen=True)
+class Finish:
+    grade: int
+    frame: str
+    accent: str
+    padding: str
+    mat: str
+    plates: tuple  # (radius, colour), from the inside out
+
+
+FINISHES = (
+    Finish(0, frame=GREY, accent=SLATE, padding=TEAL, mat=MINT, plates=((0.23, SLATE),)),
+    Finish(1, frame=WHITE, accent=BLUE, padding=ORANGE, mat="#5BB2FF", plates=((0.28, BLUE), (0.2, ORANGE))),
+    Finish(2, frame=NAVY, accent=YELLOW, padding=RED, mat=PURPLE, plates=((0.33, RED), (0.27, YELLOW), (0.2, BLUE))),
+    Finish(3, frame=GOLD, accent=PINK, padding=PURPLE, mat=RED, plates=((0.4, YELLOW), (0.35, INK), (0.29, YELLOW))),
+)
+GYM_FINISHES = FINISHES[:3]
