@@ -22,8 +22,8 @@ def build():
 def _bottle():
     mesh = Mesh()
     height = resting.BOTTLE_HEIGHT
-    mesh.loft([(0, 0), (0, 0.088), (0.1, 0.095, WHITE), (0.19, 0.095, SKY), (0.26, 0.09), (0.33, 0.045, BLUE), (height, 0.048), (height, 0)],
-              SKY, sides=8)
+    rows = [(0, 0), (0, 0.088), (0.1, 0.095, WHITE), (0.19, 0.095, SKY), (0.26, 0.09), (0.33, 0.045, BLUE), (height, 0.048), (height, 0)]
+    mesh.loft(rows, SKY, sides=8)
     model = Model("models/items/bottle", METRE)
     model.add("Bottle", mesh, MATERIAL)
     model.save()
@@ -67,8 +67,8 @@ def _draped(cloth, stripe):
         loop = [(0.14, -0.15, 1.37), (0.17, -0.02, 1.42), (0.1, 0.12, 1.43)]
         mesh.tube(loop + [(-x, y, z) for x, y, z in reversed(loop)], 0.048, cloth, sides=6)
         for _ in mesh.both_sides():
-            rows = [(1.17, 0, 0, -0.285), (1.17, 0.066, 0.024, -0.285), (1.2, 0.066, 0.024, -0.275, stripe), (1.23, 0.065, 0.024, -0.265, cloth),
-                    (1.33, 0.06, 0.032, -0.21), (1.41, 0.04, 0.04, -0.11)]
+            rows = [(1.17, 0, 0, -0.285), (1.17, 0.066, 0.024, -0.285), (1.2, 0.066, 0.024, -0.275, stripe),
+                    (1.23, 0.065, 0.024, -0.265, cloth), (1.33, 0.06, 0.032, -0.21), (1.41, 0.04, 0.04, -0.11)]
             mesh.loft(rows, cloth, (0.145, 0, 0), sides=6)
     return mesh
 

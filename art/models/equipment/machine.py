@@ -59,7 +59,8 @@ def wreck(machine):
     mesh.colours = [palette.mix(colour, "#6E6A86", 0.62) for colour in mesh.colours]
     with mesh.at((0.45, -0.72, 0)):
         mesh.box((0, 0, 0.04), (0.44, 0.44, 0.06), palette.ORANGE, (0, 0, 20), steps=0)
-        mesh.loft([(0.05, 0.18), (0.24, 0.13, palette.WHITE), (0.4, 0.09, palette.ORANGE), (0.6, 0.04), (0.62, 0)], palette.ORANGE, sides=20)
+        cone = [(0.05, 0.18), (0.24, 0.13, palette.WHITE), (0.4, 0.09, palette.ORANGE), (0.6, 0.04), (0.62, 0)]
+        mesh.loft(cone, palette.ORANGE, sides=20)
     for x, y, angle in ((-0.5, -0.7, 30), (-0.2, -0.85, -50), (-0.75, -0.4, 80)):
         mesh.box((x, y, 0.06), (0.26, 0.09, 0.08), palette.SLATE, (0, 0, angle), steps=0)
     return mesh

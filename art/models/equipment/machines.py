@@ -15,7 +15,8 @@ KINDS = {"bench_press": racks.bench_press, "squat": racks.squat_rack, "butterfly
 def build():
     for kind, make in KINDS.items():
         controller = f"animators/machines/{kind}"
-        components = {"Animator": {"controller": controller}, "FitnessModelControl": {"obj_G": "Good", "obj_P": "Broken", "fitnessAnim": "."}}
+        components = {"Animator": {"controller": controller},
+                      "FitnessModelControl": {"obj_G": "Good", "obj_P": "Broken", "fitnessAnim": "."}}
         looks = []
         for finish in GYM_FINISHES:
             machine = make(finish, DETAIL)

@@ -47,7 +47,8 @@ def bench_press(finish, detail):
         block(frame, (0.58, 0.72, 0.52), (0.11, 0.11, 1.04), finish.frame)
         block(frame, (0.58, 0.72, 0.06), (0.13, 0.6, 0.1), finish.frame)
         block(frame, (0.58, 0.68, 1.03), (0.15, 0.24, 0.1), finish.accent)
-    weight = Part(barbell(finish, detail, 0.68), lambda t: place(solve(exercises.bench_press(t))["prop"].translation), place((0, 0.66, 1.11)))
+    racked = place((0, 0.66, 1.11))
+    weight = Part(barbell(finish, detail, 0.68), lambda t: place(solve(exercises.bench_press(t))["prop"].translation), racked)
     return Machine("bench_press", frame, {"Barbell": weight})
 
 

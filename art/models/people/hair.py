@@ -31,13 +31,14 @@ def _band_latitude(bearing):
 
 
 def _scalp(mesh, colour, nape=-38, volume=1.1):
-    steps = 6 if mesh.detail == 1 else 4
-    rows = [(0, 0.96)] + [(i / steps, lerp(1.04, volume, smoothstep(0.3, 0.9, i / steps))) for i in range(steps + 1)]
+    steps, clearance = (6, 0) if mesh.detail == 1 else (4, 0.035)  # Long, flat faces would cut into the skull.
+    rows = [(0, 0.96)] + [(i / steps, clearance + lerp(1.04, volume, smoothstep(0.3, 0.9, i / steps))) for i in range(steps + 1)]
     _wrap(mesh, rows, colour, lambda s, bearing: lerp(lerp(38, nape, smoothstep(50, 125, bearing)), 90, s))
 
 
 def _headband(mesh, colour):
-    _wrap(mesh, [(-1.1, 1.0), (-1, 1.085), (1, 1.1), (1.1, 1.02)], colour, lambda s, bearing: _band_latitude(bearing) + 6 * s)
+    rows = [(-1.1, 1.0), (-1, 1.085), (1, 1.1), (1.1, 1.02)] if mesh.detail == 1 else [(-1.1, 1.0), (-1, 1.12), (1, 1.13)]
+    _wrap(mesh, rows, colour, lambda s, bearing: _band_latitude(bearing) + 6 * s)
 
 
 def _dome(mesh, colour, volume):
@@ -70,7 +71,8 @@ def _spikes(mesh, hair):
     _headband(mesh, hair.trim)
     for x, y in ((0, -0.16), (0.15, -0.08), (-0.15, -0.08), (0, 0.02), (0.13, 0.13), (-0.13, 0.13)):
         height = 0.52 - 0.7 * abs(x) - 0.2 * abs(y)
-        _tuft(mesh, (x * 0.7, y * 0.7, 0.17), (x * 1.2, y * 1.3, height - 0.12), (x * 1.9, y * 1.4 + 0.03, height + 0.02), 0.09, hair.colour)
+        tip = (x * 1.9, y * 1.4 + 0.03, height + 0.02)
+        _tuft(mesh, (x * 0.7, y * 0.7, 0.17), (x * 1.2, y * 1.3, height - 0.12), tip, 0.09, hair.colour)
 
 
 def _mohawk(mesh, hair):

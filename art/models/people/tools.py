@@ -14,7 +14,8 @@ CASE_HEIGHT = 0.36
 def add_mop(model, material):
     mesh = Mesh()
     mesh.rod((0, 0, 0.1), (0, 0, 1.4), 0.028, YELLOW, sides=6, steps=0)
-    mesh.loft([(0.01, 0), (0.01, 0.3, 0.2), (0.08, 0.24, 0.16, 0, SKY), (0.16, 0.12, 0.09, 0, BLUE), (0.24, 0.07), (0.24, 0)], WHITE, sides=10)
+    head = [(0.01, 0), (0.01, 0.3, 0.2), (0.08, 0.24, 0.16, 0, SKY), (0.16, 0.12, 0.09, 0, BLUE), (0.24, 0.07), (0.24, 0)]
+    mesh.loft(head, WHITE, sides=10)
     attach(model, "Mop", "prop", Vector(), mesh, material)
 
 

@@ -91,8 +91,8 @@ def encourage(t):
     def pump(delay):
         return Arm((0.52, -0.16, lerp(1.25, 1.82, swell(t, 1, delay))), (1, -0.2, -1))
 
-    return STANDING.but(at=(0, 0, 0.12 * max(0.0, wave(t, 2))), hips=(0, 0, -0.05 + 0.04 * wave(t, 2)), chest=(0, 7 * wave(t, delay=0.75), 0),
-                        head=(-14, 0, 0), left_arm=pump(0), right_arm=pump(0.5), face=HAPPY)
+    return STANDING.but(at=(0, 0, 0.12 * max(0.0, wave(t, 2))), hips=(0, 0, -0.05 + 0.04 * wave(t, 2)), head=(-14, 0, 0),
+                        chest=(0, 7 * wave(t, delay=0.75), 0), left_arm=pump(0), right_arm=pump(0.5), face=HAPPY)
 
 
 def slap(t):
