@@ -12,6 +12,9 @@ public:
     static int height() { return _size.y; }
     static void SetSize(IVec2 size) { _size = size; }
 
+    /// Pixels to the inch: by default as on a phone three inches wide.
+    static inline float dpi = 180;
+
 private:
     static inline IVec2 _size{540, 960};
 };

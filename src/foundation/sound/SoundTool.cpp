@@ -1,6 +1,7 @@
 #include "foundation/sound/SoundTool.h"
 
 #include "engine/storage/Settings.h"
+#include "engine/ui/Stage.h"
 #include "foundation/assets/AssetManager.h"
 #include "foundation/sound/QuonAudioSourceProbe.h"
 
@@ -28,6 +29,8 @@ SoundTool::SoundTool() {
     SetSfxMute(Settings::GetInt(PREFS_KEY_SFX_MUTE) == 1);
     SetMusicMute(Settings::GetInt(PREFS_KEY_MUSIC_MUTE) == 1);
     _vibrateMute = Settings::GetInt(PREFS_KEY_VIBRATE_MUTE) == 1;
+
+    engine::ui::Stage::playSound = [](const std::string& path) { inst().PlaySoundEffect(path); };
 }
 
 void SoundTool::SwitchMute() {
