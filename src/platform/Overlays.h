@@ -16,4 +16,8 @@ inline constexpr std::string_view ADVERT_OVERLAY = "ADVERT";
 /// Null unless it is being shown.
 engine::ui::Panel* FindOverlay(std::string_view name);
 
+/// Puts a panel over the game under one of those names. It stays until it is disposed.
+void PlaceOverlay(std::string_view name, engine::ui::Panel& panel);
+void CloseOverlays();
+
 } // namespace platform

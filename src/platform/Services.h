@@ -25,7 +25,7 @@ struct Services {
     std::shared_ptr<RemoteConfigService> remoteConfig;
 };
 
-/// Sets up the local stand-ins as `services.json` in the data folder asks, and as `Application::runsInRealTime` stands.
+/// Sets up the local stand-ins, once in a process, as `services.json` in the data folder and `Application::runsInRealTime` ask.
 void StartServices();
 /// Takes their overlays down and ends their thread. No answer comes after it.
 void StopServices();

@@ -9,7 +9,9 @@
 
 namespace engine {
 class Camera;
-}
+class Component;
+class SceneObject;
+} // namespace engine
 
 namespace pumvale {
 
