@@ -17,11 +17,9 @@ void Canvas::Clear() {
 void Canvas::AddTriangles(const Brush& brush, std::span<const CanvasVertex> vertices, std::span<const std::uint32_t> indices) {
     if (indices.empty()) return;
     const auto firstVertex = static_cast<std::uint32_t>(_vertices.size());
-    _runs.push_back({.brush = brush,
-                     .firstVertex = firstVertex,
-                     .vertexCount = static_cast<std::uint32_t>(vertices.size()),
-                     .firstIndex = static_cast<std::uint32_t>(_indices.size()),
-                     .indexCount = static_cast<std::uint32_t>(indices.size())});
+    if (_runs.empty() || _runs.back().stage || _runs.back().brush != brush)
+        _runs.push_back({.brush = brush, .firstIndex = static_cast<std::uint32_t>(_indices.size())});
+    _runs.back().indexCount += static_cast<std::uint32_t>(indices.size());
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
     for (const std::uint32_t index : indices) _indices.push_back(firstVertex + index);
 }

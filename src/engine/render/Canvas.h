@@ -36,17 +36,17 @@ struct Brush {
     const Texture* texture = nullptr; ///< Null for plain colour. It must live until the frame is drawn.
     std::optional<ClipRect> clip{};   ///< Screen canvases only.
     bool overlay = false;             ///< World canvases only: drawn over the scene, whatever stands in front.
+
+    bool operator==(const Brush&) const = default;
 };
 
 /// One frame's flat, textured triangles in painting order, seen from both sides. Filling it needs no GL context.
-/// The renderer merges runs into few draw calls, and moves a run ahead of others only where they do not overlap.
+/// Triangles added one after another with the same brush make one run, which is one draw call.
 class Canvas {
 public:
     /// Triangles, or a stage when `stage` is set.
     struct Run {
         Brush brush;
-        std::uint32_t firstVertex = 0;
-        std::uint32_t vertexCount = 0;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
         const CanvasStage* stage = nullptr;

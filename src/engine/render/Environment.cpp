@@ -16,7 +16,6 @@ Lighting& Environment::Current() {
 void Environment::Describe(Fields& field) {
     field("sun", sun);
     field("shadowDistance", shadowDistance);
-    field("groundHeight", groundHeight);
     field("fog", fog);
     field("fogColor", fogColor);
     field("fogStart", fogStart);

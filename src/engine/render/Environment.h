@@ -12,8 +12,6 @@ struct Lighting {
     Vec3 sun{0.2f, 0.85f, 0.72f};
     /// How far from the camera shadows reach; 0 for none.
     float shadowDistance = 120;
-    /// The lowest floor on which shadows fall.
-    float groundHeight = 0;
 
     bool fog = false;
     Color fogColor{0.82f, 0.94f, 1};

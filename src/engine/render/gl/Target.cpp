@@ -61,6 +61,11 @@ void Target::CopyTo(const Target& other, const Region& region) const {
                       _kind == Kind::Shadow ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+Region Target::RegionOf(const Bounds& clipBox) const {
+    const auto toPixels = [&](Vec2 point) { return (glm::clamp(point, -1.0f, 1.0f) + 1.0f) / 2.0f * Vec2(_size); };
+    return {glm::floor(toPixels(clipBox.min)), glm::ceil(toPixels(clipBox.max))};
+}
+
 Handle Target::AttachSamples(unsigned attachment, unsigned format) const {
     Handle buffer(Handle::Kind::Renderbuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.id());

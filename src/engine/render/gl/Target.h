@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/render/View.h"
 #include "engine/render/gl/Handle.h"
 
-#include <glm/vec2.hpp>
 
 namespace engine::gl {
 
@@ -38,6 +38,8 @@ public:
 
     glm::ivec2 size() const { return _size; }
     Region whole() const { return {{0, 0}, _size}; }
+    /// The pixels that a box in clip space touches.
+    Region RegionOf(const Bounds& clipBox) const;
     unsigned framebuffer() const { return _framebuffer.id(); }
 
 private:

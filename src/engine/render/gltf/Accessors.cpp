@@ -44,21 +44,20 @@ std::size_t ColumnsOf(const Layout& layout) {
 }
 
 std::vector<Vec4> ReadView(const tinygltf::Model& file, int viewIndex, std::size_t offset, std::size_t count, const Layout& layout) {
-    const auto& view = Element(file.bufferViews, viewIndex, "buffer view");
-    const auto& bytes = Element(file.buffers, view.buffer, "buffer").data;
+    const auto bytes = BytesOf(file, viewIndex);
+    const auto& view = file.bufferViews[static_cast<std::size_t>(viewIndex)];
     const int componentSize = tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(layout.componentType));
     if (componentSize <= 0) throw DataError("unknown component type");
 
     const std::size_t size = static_cast<std::size_t>(componentSize) * layout.components;
     const std::size_t stride = view.byteStride ? view.byteStride : size;
-    const bool viewFits = view.byteOffset <= bytes.size() && view.byteLength <= bytes.size() - view.byteOffset;
-    if (count == 0 || count > MOST_ELEMENTS || !viewFits || offset > view.byteLength ||
-        (count - 1) * stride + size > view.byteLength - offset)
+    if (count == 0 || count > MOST_ELEMENTS || offset > bytes.size() ||
+        (count - 1) * stride + size > bytes.size() - offset)
         throw DataError("reaches outside its buffer");
 
     std::vector<Vec4> values(count * ColumnsOf(layout), Vec4(0, 0, 0, 1));
     for (std::size_t i = 0; i < count; ++i) {
-        const unsigned char* element = bytes.data() + view.byteOffset + offset + i * stride;
+        const unsigned char* element = bytes.data() + offset + i * stride;
         for (std::size_t c = 0; c < layout.components; ++c) {
             const float value = ReadComponent(element + c * static_cast<std::size_t>(componentSize), layout);
             if (!std::isfinite(value)) throw DataError("holds something that is not a number");
@@ -83,6 +82,14 @@ void ApplySparse(const tinygltf::Model& file, const tinygltf::Accessor& accessor
 
 void ThrowMissing(std::string_view what, int index) {
     throw DataError(fmt::format("there is no {} {}", what, index));
+}
+
+std::span<const unsigned char> BytesOf(const tinygltf::Model& file, int bufferView) {
+    const auto& view = Element(file.bufferViews, bufferView, "buffer view");
+    const std::span bytes = Element(file.buffers, view.buffer, "buffer").data;
+    if (view.byteOffset > bytes.size() || view.byteLength > bytes.size() - view.byteOffset)
+        throw DataError(fmt::format("buffer view {} reaches outside its buffer", bufferView));
+    return bytes.subspan(view.byteOffset, view.byteLength);
 }
 
 std::vector<Vec4> ReadAccessor(const tinygltf::Model& file, int index) {

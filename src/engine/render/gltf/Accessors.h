@@ -4,6 +4,7 @@
 #include "engine/base/Math.h"
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,8 @@ auto Within(const std::string& place, Read read) {
         throw DataError(place + ": " + error.what());
     }
 }
+
+std::span<const unsigned char> BytesOf(const tinygltf::Model& file, int bufferView);
 
 /// An accessor's values, however they are stored. Components that it lacks are 0, or 1 for the fourth; a matrix gives its four columns.
 std::vector<Vec4> ReadAccessor(const tinygltf::Model& file, int index);

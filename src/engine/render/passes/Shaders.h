@@ -25,7 +25,7 @@ out vec3 shadowPoint;
 out vec2 texturePoint;
 
 void main() {
-#ifdef HULL
+#if HULL
     gl_Position = worldToClip * vec4(position + hull, 1.0);
 #else
     gl_Position = worldToClip * vec4(position, 1.0);
@@ -50,14 +50,14 @@ out vec4 result;
 
 void main() {
     vec4 color = tint;
-#ifdef TEXTURED
+#if TEXTURED
     color *= texture(picture, texturePoint);
 #endif
-#ifdef HULL
+#if HULL
     color.rgb *= shade;
 #else
     float sun = sunGlowFog.x;
-#ifdef SHADOWED
+#if SHADOWED
     sun *= texture(shadowMap, shadowPoint);
 #endif
     float light = softAndHard.x * (sunGlowFog.x + 1.0) + softAndHard.y * smoothstep(0.0, 0.45, sun);
@@ -98,7 +98,7 @@ in vec4 tint;
 out vec4 result;
 
 void main() {
-#ifdef TEXTURED
+#if TEXTURED
     result = tint * texture(picture, texturePoint);
 #else
     result = tint;
