@@ -13,7 +13,6 @@ namespace engine {
 class Rig;
 struct AnimatorController;
 struct AnimatorState;
-struct AnimatorTransition;
 
 /// Runs a controller's state machine every frame, and moves the objects below it when they are about to be drawn.
 class Animator final : public Poser, public Instances<Animator> {
@@ -64,10 +63,9 @@ private:
     /// A state that has a share in the pose.
     struct Playing {
         const AnimatorState* state = nullptr;
-        /// In passes over the clip.
-        double progress = 0;
-        /// Whether the events at its very start have been fired.
-        bool hasBegun = false;
+        /// How far it is through the present pass over its clip, from 0 to 1.
+        float phase = 0;
+        int passesDone = 0;
         float fadeLength = 0;
         float fadeElapsed = 0;
 
@@ -79,15 +77,15 @@ private:
         Action action;
     };
 
-    struct Exit;
-
     void Reset();
     void Advance(float seconds);
-    Exit FindExit(double until, bool mayLeaveAtOnce) const;
-    void Play(double seconds, double until);
-    void FireEvents(const AnimatorState& state, double from, double until, bool includeStart);
-    void Take(const AnimatorTransition& transition);
+    void PassFades(float seconds);
+    void ReachMark();
+    bool TryTransition(bool isAtMark);
     void Enter(const AnimatorState& state, float fade);
+    void FireEvents();
+    /// False once a listener has switched it off.
+    bool IsUnderWay() const { return isRunning() && !_playing.empty(); }
 
     std::shared_ptr<const AnimatorController> _controller;
     std::vector<float> _parameters;

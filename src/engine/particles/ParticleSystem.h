@@ -77,7 +77,7 @@ private:
     void Move(float seconds);
     void Emit(float seconds);
     void Spawn(int count);
-    bool IsAnyAlive() const;
+    static bool IsAnyPlayingBelow(const SceneObject& parent);
     float ObjectScale() const;
 
     std::shared_ptr<const ParticleEffect> _effect;
