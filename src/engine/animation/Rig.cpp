@@ -3,6 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/MeshRenderer.h"
 
+#include <map>
+
 namespace engine {
 
 namespace {
@@ -85,7 +87,8 @@ void Rig::Apply() const {
 void Rig::Sample(const AnimatorState::Motion& motion, float phase, Pose& pose) const {
     pose = _rest;
     for (std::size_t i = 0; i < motion.channels.size(); ++i)
-        if (const std::size_t channel = motion.channels[i]; _targets[channel]) pose[channel] = motion.clip->tracks[i].Sample(phase * motion.duration);
+        if (const std::size_t channel = motion.channels[i]; _targets[channel])
+            pose[channel] = motion.clip->tracks[i].Sample(phase * motion.duration);
 }
 
 void Rig::Mix(Pose& into, const Pose& other, float weight) const {
