@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/ui/Toolkit.h"
-#include "ui/game/UIBtnPopUpWindowAd.h"
-#include "ui/game/UIFinishCoinRateCom.h"
+#include "services/ads/widgets/UIFinishCoinRateCom.h"
+#include "services/ads/widgets/VideoButtons.h"
 #include "ui/game/UIFrankWrapper.h"
 #include "ui/game/UINoVideoBtn.h"
 

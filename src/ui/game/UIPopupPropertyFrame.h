@@ -1,9 +1,9 @@
 #pragma once
 
 #include "foundation/ui/Toolkit.h"
-#include "ui/game/UIBtnPopUpWindowAd.h"
+#include "services/ads/widgets/UIFinishCoinRateCom.h"
+#include "services/ads/widgets/VideoButtons.h"
 #include "ui/game/UICardCom.h"
-#include "ui/game/UIFinishCoinRateCom.h"
 #include "ui/game/UINoVideoBtn.h"
 
 namespace pumvale::UI::Game {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/ui/Toolkit.h"
-#include "ui/game/UIFinishCoinRateCom.h"
+#include "services/ads/widgets/UIFinishCoinRateCom.h"
 #include "ui/game/UIFrankWrapper.h"
 #include "ui/game/UIMoneyCom.h"
 #include "ui/game/UINoVideoBtn.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/ui/Toolkit.h"
-#include "ui/game/UIBtnStaffLevelUp.h"
+#include "services/ads/widgets/UIBtnStaffLevelUp.h"
 
 namespace pumvale::UI::Game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/ui/Toolkit.h"
+#include "services/ads/widgets/VideoButtons.h"
 #include "ui/game/UIFrankWrapper.h"
-#include "ui/game/UISupermeBtn.h"
 
 namespace pumvale::UI::Game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/ui/Toolkit.h"
-#include "ui/game/UIBtnGetStaffMultAd.h"
+#include "services/ads/widgets/VideoButtons.h"
 
 namespace pumvale::UI::Game {
 

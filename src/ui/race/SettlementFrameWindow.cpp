@@ -1,0 +1,162 @@
+#include "ui/race/SettlementFrameWindow.h"
+
+#include "core/camera/CameraManager.h"
+#include "core/config/PrefsDef.h"
+#include "core/race/RaceManager.h"
+#include "core/state/Amount.h"
+#include "core/state/GameManager.h"
+#include "core/state/SavedProgress.h"
+#include "core/tables/GameDataManager.h"
+#include "core/workout/FitnessPlayer.h"
+#include "engine/storage/Settings.h"
+#include "engine/tween/Tweens.h"
+#include "fmt/core.h"
+#include "foundation/base/MsgType.h"
+#include "foundation/ui/WindowManager.h"
+#include "services/ads/ADTrader.h"
+#include "services/ads/AdLabor.h"
+#include "services/ads/AdSceneName.h"
+#include "ui/PumvaleMoneyFormat.h"
+#include "ui/WindowId.h"
+#include "ui/game/UISettlementFrame.h"
+#include "ui/hud/PumvaleFrameWindow.h"
+
+#include <utility>
+
+namespace pumvale {
+
+namespace {
+/// The pages of the reward button.
+enum RewardPage { VIDEO_READY, VIDEO_LOADING, COUPON };
+
+constexpr float FILL_SECONDS = 1;
+constexpr float VIDEO_POLL_SECONDS = 1;
+constexpr std::string_view PLACEMENT = AdSceneName::SCN_VIDEO_SETTLE;
+} // namespace
+
+void SettlementFrameWindow::OnInit() {
+    FullScreenWindow::OnInit();
+    _uiPanel = skin<UI::Game::UISettlementFrame>();
+    InitView();
+    InitControl();
+}
+
+void SettlementFrameWindow::InitView() {
+    _uiPanel->ctrl->SetPage(_isWin ? 0 : 1);
+    _uiPanel->txtRank->SetVar("rank", _isWin ? 1 : 2);
+    engine::Settings::SetInt(PrefsDef::GYM_LEVEL, AmountSum(engine::Settings::GetInt(PrefsDef::GYM_LEVEL, 1), 1));
+
+    const int beaten = SavedProgress::raceAiIdx();
+    const int rivals = GameDataManager::Inst().raceNums();
+    _isNewTheme = _isWin && beaten >= rivals;
+    if (_isNewTheme) {
+        GameManager::inst()->EndSeries();
+        _uiPanel->ctrlState->SetPage(1);
+    }
+    ShowSeries(beaten, rivals);
+
+    _uiPanel->btnGetMoney->txtMoney->SetVar("money", PumvaleMoneyFormat::MoneyFormatToKMB(_money));
+    _uiPanel->coinRateCom->InitVideoRateHook235({this, &SettlementFrameWindow::ShowRewardBtnCoin}, false);
+    ShowRewardBtnCoin();
+    InitRewardBtn();
+}
+
+void SettlementFrameWindow::InitControl() {
+    _uiPanel->btnPlay->onClick += {this, &SettlementFrameWindow::OnClickVideoMoney};
+    _uiPanel->btnGetMoney->onClick += {this, &SettlementFrameWindow::OnBtnClick};
+}
+
+void SettlementFrameWindow::ShowSeries(int beaten, int rivals) {
+    _uiPanel->ridesUnlockProcessCom->ctrlType->SetPage(GameManager::inst()->gameTheme() == ThemeType::Bike_Run ? 1 : 0);
+    const auto shareOf = [rivals](int count) { return static_cast<float>(count) / static_cast<float>(rivals); };
+    if (!_isWin) return UpdateProcess(shareOf(beaten));
+
+    UpdateProcess(shareOf(beaten - 1));
+    engine::tween::Value(*this, shareOf(beaten - 1), shareOf(beaten), FILL_SECONDS, [this](float value) { UpdateProcess(value); })
+        .SetEase(engine::Ease::Linear)
+        .OnComplete({this, &SettlementFrameWindow::OnUpdateProcessEnd});
+}
+
+void SettlementFrameWindow::UpdateProcess(float value) {
+    const UI::Game::UIRidesUnlockProcessCom& picture = *_uiPanel->ridesUnlockProcessCom;
+    (picture.ctrlType->page() == 0 ? picture.bike : picture.butterfly)->SetFillAmount(value);
+    _uiPanel->lblSkinProcess->SetText(fmt::format("{}%", static_cast<int>(value * 100)));
+}
+
+void SettlementFrameWindow::OnUpdateProcessEnd() {
+    if (!_isNewTheme) return;
+    WindowManager::Open(WindowId::SETTLEMENT_POPUP);
+    Close();
+}
+
+int SettlementFrameWindow::multipliedMoney() const {
+    return AmountProduct(_money, _uiPanel->coinRateCom->curRewardRate());
+}
+
+void SettlementFrameWindow::ShowRewardBtnCoin() {
+    _uiPanel->btnPlay->txtMoney->SetText(PumvaleMoneyFormat::MoneyFormatToKMB(multipliedMoney()));
+}
+
+void SettlementFrameWindow::InitRewardBtn() {
+    if (GameManager::inst()->coupon() > 0) return _uiPanel->btnPlay->ctrlState->SetPage(COUPON);
+    if (ADTrader::inst().IsAvaiable(PLACEMENT)) return;
+    _uiPanel->btnPlay->ctrlState->SetPage(VIDEO_LOADING);
+    AdLabor::LoadVideoAD(PLACEMENT, false);
+    ui::Timers::Every(VIDEO_POLL_SECONDS, {this, &SettlementFrameWindow::CheckMoneyAD});
+}
+
+void SettlementFrameWindow::CheckMoneyAD() {
+    if (!ADTrader::inst().IsAvaiable(PLACEMENT)) return;
+    ui::Timers::Remove({this, &SettlementFrameWindow::CheckMoneyAD});
+    _uiPanel->btnPlay->ctrlState->SetPage(VIDEO_READY);
+}
+
+bool SettlementFrameWindow::TakeReward() {
+    _uiPanel->btnPlay->SetTouchable(false);
+    _uiPanel->btnGetMoney->SetTouchable(false);
+    return !std::exchange(_isPaid, true);
+}
+
+void SettlementFrameWindow::OnBtnClick() {
+    if (!TakeReward()) return;
+    GameManager::inst()->AddMoney(_money);
+    if (AdLabor::IsIdleItstAvaiable()) AdLabor::ShowIdleItst();
+    ExitRace();
+}
+
+void SettlementFrameWindow::OnClickVideoMoney() {
+    if (_uiPanel->btnPlay->ctrlState->page() == COUPON) {
+        if (GameManager::inst()->TryUseCoupon(1)) AddMoney();
+    } else if (ADTrader::inst().IsAvaiable(PLACEMENT)) {
+        AdLabor::ShowVideo(PLACEMENT, {this, &SettlementFrameWindow::OnMoneyVideoClose});
+    } else {
+        AdLabor::LoadVideoAD(PLACEMENT, true);
+    }
+}
+
+void SettlementFrameWindow::OnMoneyVideoClose(bool isRwd) {
+    if (isRwd) AddMoney();
+}
+
+void SettlementFrameWindow::AddMoney() {
+    if (!TakeReward()) return;
+    _uiPanel->coinRateCom->tlTurn->SetPaused(true);
+    _uiPanel->frankWrapper->PlayFlyIn(UI::Game::UIFrankWrapper::COIN_FX, &_uiPanel->comMoney->displayObject(),
+                                      {this, &SettlementFrameWindow::FxEnd});
+    GameManager::inst()->HFT(multipliedMoney());
+}
+
+void SettlementFrameWindow::FxEnd() {
+    MsgType::MONEY_CHANGE();
+    ExitRace();
+}
+
+void SettlementFrameWindow::ExitRace() {
+    FitnessPlayer::inst()->EixtRace();
+    RaceManager::inst()->ExitRace();
+    PumvaleFrameWindow::Inst()->DisplayWindow(true);
+    CameraManager::inst()->Change(CineCameraId::Idle);
+    Close();
+}
+
+} // namespace pumvale
