@@ -10,7 +10,7 @@ namespace engine::ui {
 namespace {
 
 constexpr int PAGE_SIDE = 2048;
-constexpr int LARGEST_AREA = 512 * 512;
+constexpr int LARGEST_AREA = 384 * 384;
 constexpr int BORDER = 1;
 constexpr int SHELF_STEP = 8;
 
@@ -29,9 +29,11 @@ public:
 
         // The border repeats the edge, so that filtering brings in neither a neighbour nor a gap between tiles.
         engine::Image bordered(size.x, size.y);
-        for (int y = 0; y < size.y; ++y)
-            for (int x = 0; x < size.x; ++x)
-                bordered.At(x, y) = image.At(std::clamp(x - BORDER, 0, image.width - 1), std::clamp(y - BORDER, 0, image.height - 1));
+        for (int y = 0; y < size.y; ++y) {
+            std::copy_n(&image.At(0, std::clamp(y - BORDER, 0, image.height - 1)), image.width, &bordered.At(BORDER, y));
+            bordered.At(0, y) = bordered.At(BORDER, y);
+            bordered.At(size.x - 1, y) = bordered.At(image.width, y);
+        }
         _texture->Update(corner->x, corner->y, size.x, size.y, bordered.pixels);
         return Sprite{_texture, glm::vec2(*corner + BORDER) / float{PAGE_SIDE}, glm::vec2(*corner + size - BORDER) / float{PAGE_SIDE}};
     }

@@ -19,6 +19,7 @@ public:
     float pixelsPerUnit() const { return _pixelsPerUnit; }
     /// The same without the scaling of widgets: a steadier measure for what is costly to make in another size.
     float restingPixelsPerUnit() const { return _restingPixelsPerUnit; }
+    float alpha() const { return _alpha; }
     bool isGray() const { return _isGray; }
 
     /// A colour as vertices take it.

@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
 constexpr std::size_t WIDTH_AT = 16, HEIGHT_AT = 20, HEADER_LENGTH = 24;
-constexpr std::size_t MAX_COPIES = 4;
+constexpr float TOLERATED_SWELLING = 1.4f;
 /// Linear filtering stays smooth until a pixel spans about two texels.
 constexpr float MAX_TEXELS_PER_PIXEL = 2.2f;
 
@@ -40,21 +40,33 @@ Rgba8 Picture::PixelAt(Vec2 fraction) {
     return _pixels.At(at.x, at.y);
 }
 
-const Sprite& Picture::SpriteFor(float pixelsPerUnit, bool gray) {
-    std::vector<Sprite>& copies = gray ? _gray : _colored;
-    if (copies.empty()) {
-        engine::Image image(1, 1);
-        Guarded("drawing a picture", [&] { image = Decode(); });
-        image.Premultiply();
-        if (gray)
-            for (Rgba8& pixel : image.pixels) pixel = Rgba8(Vec3(Luminance(Vec3(pixel))), pixel.a);
-        copies.push_back(Atlas::Add(image));
-        while (copies.size() < MAX_COPIES) copies.push_back(Atlas::Add(image = Halved(image)));
-    }
+const Sprite& Picture::SpriteFor(const Pen& pen, float stretch) {
+    Copies& copies = pen.isGray() ? _gray : _colored;
+    // A picture that pops up from nothing is about to be needed at its resting size. One that swells a little can do without a new copy.
+    const float restingPixels = std::max(pen.restingPixelsPerUnit(), pen.pixelsPerUnit() / TOLERATED_SWELLING) * stretch;
+    const std::size_t largest = CopyFor(restingPixels);
+    if (!copies[largest].texture) Pack(copies, largest, pen.isGray());
 
+    const std::size_t best = CopyFor(pen.pixelsPerUnit() * stretch);
+    return copies[copies[best].texture ? best : largest];
+}
+
+std::size_t Picture::CopyFor(float pixelsPerUnit) const {
     std::size_t copy = 0;
-    for (float texels = density; texels > pixelsPerUnit * MAX_TEXELS_PER_PIXEL && copy + 1 < copies.size(); texels /= 2) ++copy;
-    return copies[copy];
+    for (float texels = density; texels > pixelsPerUnit * MAX_TEXELS_PER_PIXEL && copy + 1 < _colored.size(); texels /= 2) ++copy;
+    return copy;
+}
+
+void Picture::Pack(Copies& copies, std::size_t largest, bool gray) const {
+    engine::Image image(1, 1);
+    Guarded("drawing a picture", [&] { image = Decode(); });
+    image.Premultiply();
+    if (gray)
+        for (Rgba8& pixel : image.pixels) pixel = Rgba8(Vec3(Luminance(Vec3(pixel))), pixel.a);
+    for (std::size_t copy = 0; copy < copies.size() && !copies[copy].texture; ++copy) {
+        if (copy > 0) image = Halved(image);
+        if (copy >= largest) copies[copy] = Atlas::Add(image);
+    }
 }
 
 engine::Image Picture::Decode() const {

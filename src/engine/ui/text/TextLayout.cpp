@@ -54,7 +54,8 @@ std::vector<Atom> Shape(const RichText& text) {
         const RichText::Look& look = text.looks[first];
         end = first + 1;
         if (look.picture) {
-            atoms.push_back({{.look = look}, TextLayout::PictureBox(look).width, characters[first], breaks[first] == LINEBREAK_ALLOWBREAK});
+            atoms.push_back({TextLayout::Piece{nullptr, 0, look}, TextLayout::PictureBox(look).width, characters[first],
+                             breaks[first] == LINEBREAK_ALLOWBREAK});
             continue;
         }
         while (end < fonts.size() && fonts[end] == fonts[first] && text.looks[end].size == look.size && !text.looks[end].picture) ++end;
@@ -186,7 +187,8 @@ void TextLayout::Draw(const Pen& pen, const TextStyle& style, Vec2 corner) {
     };
 
     // Every outline goes first, or it would cut into the letter before.
-    const Rgba8 outlineInk = pen.Ink(style.outlineColor);
+    // They lie under the letters too, so they fade sooner, or a fading text would turn muddy.
+    const Rgba8 outlineInk = pen.Ink(style.outlineColor.WithAlpha(style.outlineColor.a * pen.alpha() * pen.alpha()));
     for (const Piece& piece : pieces) {
         if (style.shadow != Vec2(0)) draw(piece, piece.outline, style.shadow * shrink, outlineInk);
         if (style.outline > 0) draw(piece, piece.outline, Vec2(0), outlineInk);
@@ -198,7 +200,7 @@ void TextLayout::Draw(const Pen& pen, const TextStyle& style, Vec2 corner) {
             continue;
         }
         const Rect box = PictureBox(piece.look);
-        const Sprite& sprite = piece.look.picture->SpriteFor(pen.pixelsPerUnit() * box.height / piece.look.picture->size().y, pen.isGray());
+        const Sprite& sprite = piece.look.picture->SpriteFor(pen, box.height / piece.look.picture->size().y);
         pen.Quad(sprite, corner + piece.pen + box.min(), corner + piece.pen + box.max(), pen.Ink(Color()));
     }
 }

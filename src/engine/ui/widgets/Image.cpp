@@ -87,7 +87,7 @@ void Image::Paint(const Pen& pen) {
     const Vec4 slice = _picture->slice;
     const Vec2 borderScale = BorderScale(slice, box.size());
     const Vec2 stretch = slice == Vec4(0) ? box.size() / natural : borderScale;
-    const Sprite& sprite = _picture->SpriteFor(pen.pixelsPerUnit() * std::max(stretch.x, stretch.y), pen.isGray());
+    const Sprite& sprite = _picture->SpriteFor(pen, std::max(stretch.x, stretch.y));
     const Rgba8 ink = pen.Ink(_color, _additive);
 
     const auto cutsAlong = [&](int axis, bool isFlipped) {
