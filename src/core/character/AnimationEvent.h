@@ -6,7 +6,8 @@ namespace pumvale {
 
 class FitnessPlayer;
 
-/// Passes the events of a body's clips on: "OnFitnessEnd" and "OnEnd" to the avatar, if this is its body, and "PlaySplashFx".
+/// Passes the events of a body's clips on: "OnFitnessEnd" and "OnEnd" to the avatar, if this is its body.
+/// "PlaySplashFx0", "PlaySplashFx1" and so on make a splash at that point.
 class AnimationEvent final : public engine::Component {
 public:
     void OnFitnessEnd();

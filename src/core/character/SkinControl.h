@@ -41,15 +41,13 @@ public:
     void Describe(engine::Fields& field) override;
 
 private:
-    using SharedMaterial = std::shared_ptr<const engine::Material>;
-
-    void CopyParts(const std::vector<SkinList>& lstSkin);
-    void ApplyColor(int idxColor, bool withUiOutline = false);
+    void ApplyColor(int idxColor);
+    void ShareSkinWithMuscles();
 
     engine::Ref<engine::MeshRenderer> _skinnedMesh;
     std::vector<SkinList> _skinList;
-    std::vector<SharedMaterial> _materials;
-    std::vector<SharedMaterial> _headMaterials;
+    std::vector<std::shared_ptr<engine::Material>> _materials;
+    std::vector<std::shared_ptr<engine::Material>> _headMaterials;
     engine::Ref<engine::MeshRenderer> _headRender;
     int _materialIdx = 0;
 };

@@ -21,7 +21,7 @@ public:
     void StopRace();
     void RecoverRace();
 
-    /// The finish line's two calls. Each runner finishes once a race; any further call is ignored.
+    /// A rival has reached the finish line or, given null, the player. Each runner finishes once a race; any further call is ignored.
     void CrossLine(RaceAiBase* raceAi);
     /// The race is over and the runners have stopped.
     virtual void RaceEnd() {}

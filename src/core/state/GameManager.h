@@ -32,7 +32,7 @@ public:
     /// True from the moment a theme's level stands until the game is entered.
     bool gameReady() const { return _gameReady; }
     /// Seconds played in total.
-    float heart_time() const { return _heart_time; }
+    float heart_time() const { return static_cast<float>(_heart_time); }
     /// Call it no sooner than the frame after the level was made.
     void EnterGame();
     /// The last rival is beaten: saves a fresh start in the next theme. The running game goes there with `ChangeTheme`.
@@ -43,8 +43,6 @@ public:
 
     static void OpenTopWindow() { ++cntTopWindow; }
     static void CloseTopWindow() { --cntTopWindow; }
-    /// Whether nothing holds the walking player's attention.
-    static bool isFreeInIlde();
 
     // Currencies: GameManagerCurrencies.cpp
 
@@ -68,8 +66,6 @@ public:
     bool TryUseGem(int cnt);
     bool TryUseCoupon(int cnt);
     void AddFreeGem(int cnt);
-    /// Pays a reward as notes that fly from `position` to the walking player.
-    void AdRewardMoney2Player(int moneyValue, engine::Vec3 position);
     int GetMoneyValue(int idx) const;
     int GetStarLvPrice(int level) const;
 
@@ -113,10 +109,16 @@ public:
     NpcInfo& FetchNpcInfo(int npcId);
     void SaveNpcInfo();
 
+    // The walking player: GameManagerGym.cpp
+
+    /// Whether nothing holds the walking player's attention.
+    static bool isFreeInIlde();
+    /// Pays a reward as notes that fly from `position` to the walking player.
+    void AdRewardMoney2Player(int moneyValue, engine::Vec3 position);
+
 protected:
     void OnWake() override;
     void OnStart() override;
-    void OnDestroy() override;
     void OnFocus(bool hasFocus) override;
     void OnPause(bool paused) override;
     void OnQuit() override;
@@ -132,6 +134,8 @@ private:
     void InitBtnLv();
     void ResetBtnLv();
     int BtnLv(BtnType type) const;
+    /// Held within the table and the theme's highest level.
+    void SetBtnLv(BtnType type, int lv);
     int GetMaxLv(BtnType type) const;
     bool IsEveryBtnAtMax() const;
     void CheckShowBtnAD();
@@ -164,7 +168,7 @@ private:
     bool _showAD = false;
     bool _showBtnAd = false;
     bool _showAD_ten = false;
-    float _heart_time = 0;
+    double _heart_time = 0;
     bool _isDirty = false;
 
     RidesInstSet _allRidesInst;

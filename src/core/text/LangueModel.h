@@ -29,8 +29,7 @@ private:
     using Dictionary = std::map<std::string, std::string, std::less<>>;
 
     LangueModel() = default;
-    void LoadCodeText();
-    void LoadUiText() const;
+    static std::string Translate(const Dictionary& dictionary, std::string_view original);
 
     Dictionary _dicCodeText;
     Dictionary _dicTemplateText;

@@ -7,7 +7,6 @@
 
 namespace engine {
 struct Material;
-class MeshRenderer;
 class Tween;
 } // namespace engine
 
@@ -46,7 +45,7 @@ public:
 private:
     void NextMaterial();
 
-    std::vector<std::shared_ptr<const engine::Material>> _materials;
+    std::vector<std::shared_ptr<engine::Material>> _materials;
     int _idx = 0;
 };
 

@@ -32,6 +32,9 @@ public:
     void Describe(engine::Fields& field) override;
 
 private:
+    /// Three decorations improve a ride.
+    static constexpr int MAX_SKIN_ID = 3;
+
     void Init();
     void ShowModel();
 

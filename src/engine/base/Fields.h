@@ -8,6 +8,7 @@
 #include "engine/base/Resources.h"
 
 #include <array>
+#include <deque>
 #include <limits>
 #include <map>
 #include <optional>
@@ -28,8 +29,8 @@ Json ToJson(const T& value);
 ///
 /// A field that the data leaves out keeps its value. Fields may be: bool, numbers, strings, enumerations (read by name or number,
 /// written as numbers), vectors of the maths library, a `Quat` (as Euler angles), a `Rect`, `Json`, other records, `std::vector`,
-/// `std::array`, `std::optional`, `std::map` with string or enumeration keys, a `Ref` (as a path), a `std::shared_ptr` to a resource
-/// (as its path), and any type with a `static T Read(const DataReader&)`, such as `Color`, `Curve`, `Prefab` and `LayerMask`.
+/// `std::deque`, `std::array`, `std::optional`, `std::map` with string or enumeration keys, a `Ref` (as a path), a `std::shared_ptr` to a
+/// resource (as its path), and any type with a `static T Read(const DataReader&)`, such as `Color`, `Curve`, `Prefab` and `LayerMask`.
 class Fields {
 public:
     explicit Fields(const DataReader& data) : _data(&data) {}
@@ -145,7 +146,7 @@ void ReadValue(const DataReader& data, T& value) {
             value = FromEuler({n[0], n[1], n[2]});
         else
             value = {n[0], n[1], n[2], n[3]};
-    } else if constexpr (detail::isA<T, std::vector>) {
+    } else if constexpr (detail::isA<T, std::vector> || detail::isA<T, std::deque>) {
         value.clear();
         for (std::size_t i = 0, count = data.size(); i < count; ++i) {
             typename T::value_type element{};
@@ -180,7 +181,7 @@ Json ToJson(const T& value) {
         Json::Array list;
         for (int i = 0; i < T::length(); ++i) list.emplace_back(value[i]);
         return list;
-    } else if constexpr (detail::isA<T, std::vector> || detail::isArray<T>) {
+    } else if constexpr (detail::isA<T, std::vector> || detail::isA<T, std::deque> || detail::isArray<T>) {
         Json::Array list;
         for (const typename T::value_type& element : value) list.push_back(ToJson(element));
         return list;

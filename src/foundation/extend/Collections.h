@@ -43,6 +43,12 @@ void SafeAddAt(std::vector<T>& list, int idx, std::type_identity_t<T> value) {
     list.at(idx) = std::move(value);
 }
 
+/// The element at `idx`, or at the end that `idx` lies beyond. Throws for an empty list.
+template <class T>
+const T& ClampedAt(const std::vector<T>& list, int idx) {
+    return list.at(std::max(0, std::min(idx, static_cast<int>(list.size()) - 1)));
+}
+
 /// Takes the first element out; the default value for an empty list.
 template <class T>
 T Shift(std::vector<T>& list) {

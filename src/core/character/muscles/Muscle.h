@@ -24,22 +24,19 @@ public:
 
     /// Takes the size of a power from 0 to 100, and tells whether that is full size.
     bool InitScale(int power);
-    /// Back to the size that it was made with, and not full.
-    void ResetScale();
+    /// Back to the size that it was made with: not full, and not glowing.
+    void Reset();
     /// Grows to a power. Like the next, it returns true only the once that it reaches full size.
     bool ChangeScale(int power);
     /// Grows by a step of scale.
     virtual bool ChangeScale(float value);
     void DisPlayGlowEffect(bool isShow);
-    void SetMaterial(const std::shared_ptr<const engine::Material>& material);
+    void SetMaterial(const std::shared_ptr<engine::Material>& material);
 
-    /// Fields: `muscleType`, `mintScale`, `targetScale`, `speed`, `glowColor`, and one of two optional renderers:
-    /// `mesh` (the muscle's own, which takes the skin) or `mask` (a shell round a muscle of the body mesh, seen only while it glows).
+    /// Fields: `muscleType`, `mintScale`, `targetScale`, `speed`, `glowColor`, and `mesh`, which takes the skin and the glow.
     void Describe(engine::Fields& field) override;
 
 protected:
-    void OnStart() override;
-
     engine::Vec3 _targetScale{1};
 
 private:
@@ -47,15 +44,14 @@ private:
     void SetScale(engine::Vec3 scale);
     engine::Vec3 ScaleAt(int power) const;
     bool isFullSize() const;
-    void StartGlow();
     void SetGlowAlpha(float alpha);
 
     MuscleType _muscleType = MuscleType::None;
     engine::Vec3 _mintScale{1};
     std::optional<engine::Vec3> _sceneScale;
     engine::Ref<engine::MeshRenderer> _mesh;
-    engine::Ref<engine::MeshRenderer> _mask;
-    engine::Color _curColor;
+    engine::Color _glowColor;
+    float _glowAlpha = 0;
     float _targetA = 0;
     bool _isMax = false;
     bool _isGlowEffect = false;

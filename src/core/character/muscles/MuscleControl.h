@@ -28,7 +28,7 @@ public:
     virtual void MuscleGrowth(MuscleType muscleType, int musclePower);
     /// Makes the trained muscles glow, or stop.
     virtual void ChangeFitnessMuscle(bool isShow);
-    void SetMaterial(const std::shared_ptr<const engine::Material>& material);
+    void SetMaterial(const std::shared_ptr<engine::Material>& material);
 
     /// Fields: `lstMuscleList`, seven of `{"lstMuscle": [...]}` from Shoulder to Neck.
     void Describe(engine::Fields& field) override;
@@ -40,6 +40,7 @@ protected:
     virtual int StartingSize(MuscleType, int power) const { return power; }
 
     void GrowOneStep(MuscleType muscleType);
+    void GrowAfterFat(MuscleType muscleType, int musclePower);
     const std::vector<MuscleType>& trainedTypes() const { return _lstMuscleType; }
 
     /// Where fat covers a muscle, the first half of its power burns the fat and the second half builds it.

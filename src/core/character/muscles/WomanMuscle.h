@@ -19,11 +19,12 @@ private:
 
     bool IsUnderFat(MuscleType muscleType) const override;
     int StartingSize(MuscleType muscleType, int power) const override;
-    void SlimTrunk(int doubledPower);
-    /// Shapes legs and belly from the three powers, and tells whether the thick legs are gone.
-    bool ShapeThickLegs();
-    float Weight(Shape shape) const;
-    void SetWeight(Shape shape, float weight);
+    void GrowTrunk(int musclePower);
+    void GrowLeg(MuscleType muscleType, int musclePower);
+    void ShapeThickLegs();
+    void ShapeBelly();
+    int Weight(Shape shape) const;
+    void SetWeight(Shape shape, int weight);
 
     engine::Ref<engine::MeshRenderer> _bodySkinMeshRender;
     bool _isObesity = false;

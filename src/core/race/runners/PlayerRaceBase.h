@@ -18,6 +18,8 @@ public:
     virtual void StartRace() {}
     /// Dances, for joy or in defeat.
     virtual void EndRace(bool isWin);
+    /// The player is back at the workout: stops whatever is left of the race.
+    virtual void ExitRace() {}
 
 protected:
     void OnStart() override;

@@ -15,6 +15,7 @@ public:
     void StartRace() override;
     /// Runs out beyond the line, and ends the race on coming to a stop.
     void EndRace(bool isWin) override;
+    void ExitRace() override;
 
     void Describe(engine::Fields& field) override;
 

@@ -20,6 +20,8 @@ public:
     void SetIsStopRace(bool isStop) { _isStopRace = isStop; }
 
     virtual void Init(const RaceLevelData& raceData);
+    /// Takes the target's place and facing.
+    void TP(const engine::Transform& target);
     /// The start signal.
     virtual void EnterRace() {}
     /// Stops, with a dance or without.
@@ -31,7 +33,6 @@ protected:
     void OnStart() override;
     /// After each move.
     virtual void CheckPos() {}
-    void StandStill();
 
     engine::Ref<engine::Animator> _anim;
     float _curSpeed = 0;

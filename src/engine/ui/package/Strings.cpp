@@ -1,21 +1,29 @@
 #include "engine/ui/package/Strings.h"
 
+#include "engine/base/Log.h"
 #include "engine/ui/package/Element.h"
-
-#include <map>
 
 namespace engine::ui {
 
 namespace {
-std::map<std::string, std::string, std::less<>> translations;
+Strings::Table translations;
+}
+
+Strings::Table Strings::Parse(std::string_view xml, std::string_view fileName, std::string_view sourceAttribute) {
+    const Element top = Element::Parse(xml, fileName);
+    Table table;
+    for (const Element& entry : top.children) {
+        const std::string_view source = entry.Find(sourceAttribute).value_or("");
+        if (entry.text.empty())
+            Log::Warning("{}: the translation of \"{}\" is empty", entry.place(), source);
+        else if (!table.emplace(source, entry.text).second)
+            Log::Warning("{}: \"{}\" is translated twice", entry.place(), source);
+    }
+    return table;
 }
 
 void Strings::Load(std::string_view xml, std::string_view fileName) {
-    const Element top = Element::Parse(xml, fileName);
-    decltype(translations) table;
-    for (const Element& entry : top.children)
-        if (!table.emplace(entry.Require("source"), entry.text).second) entry.Fail("that source is translated twice");
-    translations = std::move(table);
+    translations = Parse(xml, fileName, "source");
 }
 
 void Strings::Clear() {

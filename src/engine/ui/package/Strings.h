@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -8,8 +9,12 @@ namespace engine::ui {
 /// The string table: it translates the texts of the components that are made after it is loaded.
 class Strings {
 public:
+    using Table = std::map<std::string, std::string, std::less<>>;
+
+    /// Each child of the top element translates its `sourceAttribute` by its text. A repeated or empty one is skipped with a warning.
+    static Table Parse(std::string_view xml, std::string_view fileName, std::string_view sourceAttribute);
     /// Replaces the table by `<strings><string source="Race">Rennen</string>...</strings>`.
-    /// Throws a `DataError` that names `fileName` for malformed XML or a repeated source, and then keeps the old table.
+    /// Throws a `DataError` that names `fileName` for malformed XML, and then keeps the old table.
     static void Load(std::string_view xml, std::string_view fileName);
     static void Clear();
 

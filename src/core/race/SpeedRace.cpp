@@ -1,0 +1,85 @@
+#include "core/race/SpeedRace.h"
+
+#include "core/race/runners/RaceAiBase.h"
+#include "core/tables/GameDataManager.h"
+#include "core/workout/FitnessPlayer.h"
+#include "foundation/extend/QuonTransformExt.h"
+#include "foundation/pool/ObjectPooler.h"
+#include "foundation/ui/WindowManager.h"
+#include "ui/WindowId.h"
+
+namespace pumvale {
+
+namespace {
+
+constexpr int PREPARED_SEGMENTS = 10;
+constexpr int MALE_RIVAL = 1;
+
+} // namespace
+
+engine::Ref<SpeedRace> SpeedRace::Current() {
+    return inst().As<SpeedRace>();
+}
+
+void SpeedRace::Describe(engine::Fields& field) {
+    RaceManager::Describe(field);
+    field.Required("startPos", _startPos);
+    field.Required("endPos", _endPos);
+    field.Required("ease", _ease);
+}
+
+void SpeedRace::CraetRaceAssets() {
+    KeepSegments(PREPARED_SEGMENTS);
+    KeepSegments(0);
+}
+
+void SpeedRace::RecycleAssets() {
+    KeepSegments(0);
+}
+
+void SpeedRace::KeepSegments(int count) {
+    ObjectPooler& pooler = *ObjectPooler::inst();
+    for (; std::ssize(_segments) > count; _segments.pop_back()) pooler.PutBack2Pool(_course.poolTag, _segments.back());
+    while (std::ssize(_segments) < count) {
+        const float distance = _course.START_DIST + static_cast<float>(_segments.size()) * _course.SPACING;
+        const engine::Vec3 position = _startPiece->position() + engine::FORWARD * distance;
+        _segments.emplace_back(pooler.PopFromPool(_course.poolTag, position, engine::NO_ROTATION));
+    }
+}
+
+void SpeedRace::InitRaceRoadLength(int roadNums) {
+    KeepSegments(roadNums);
+    const float endZ = _segments.empty() ? _startPiece->position().z + _course.MIN_DIST : _segments.back()->position().z + _course.END_DIST;
+    QuonTransformExt::SetZ(*_endPiece, endZ);
+    _roadLength = _endPos[PLAYER]->position().z - _startPos[PLAYER]->position().z;
+}
+
+bool SpeedRace::CheckPosLessThanOneTenth(float z) const {
+    return _endPos[PLAYER]->position().z - z <= _roadLength / 10;
+}
+
+void SpeedRace::EnterRace() {
+    RaceManager::EnterRace();
+    _isSettled = false;
+    FitnessPlayer::inst()->TP(*_startPos[PLAYER]);
+
+    _raceData = GameDataManager::Inst().GetRaceLevelData();
+    InitRaceRoadLength(_raceData.poolNums);
+    _raceAI = _raceData.aiGender == MALE_RIVAL ? _manAi : _womanAi;
+    _raceAI->Init(_raceData);
+    _raceAI->TP(*_startPos[RIVAL]);
+}
+
+void SpeedRace::AIRaceEnd(RaceAiBase& raceAi) {
+    RaceManager::AIRaceEnd(raceAi);
+    raceAi.TP(*_endPos[RIVAL]);
+}
+
+void SpeedRace::RaceEnd() {
+    if (_isStopRace || std::exchange(_isSettled, true)) return;
+    const bool isWin = _rank == 1;
+    WindowManager::Close(WindowId::RACE);
+    WindowManager::Open(WindowId::SETTLEMENT, isWin, isWin ? _raceData.winMoney : _raceData.loseMoney);
+}
+
+} // namespace pumvale
