@@ -5,6 +5,7 @@
 #include <zip.h>
 
 #include <memory>
+#include <utility>
 
 namespace engine {
 namespace {
