@@ -29,7 +29,8 @@ const EVP_CIPHER* AesFor(std::string_view key) {
 
 std::array<std::uint8_t, 16> Md5(std::string_view bytes) {
     std::array<std::uint8_t, 16> digest{};
-    if (!EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr)) throw std::runtime_error("MD5 is not available");
+    if (!EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr))
+        throw std::runtime_error("MD5 is not available");
     return digest;
 }
 
