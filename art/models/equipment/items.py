@@ -53,7 +53,8 @@ def _worn_towels():
         return {f"{form}{number}": matrix for number in range(len(TOWELS)) for form, matrix in (("Draped", draped), ("Held", held))}
 
     def in_hand(t, motion):
-        return both_forms(place(scale=HIDDEN), place(fist(solve(motion(t)), -1).translation))
+        hand = fist(solve(motion(t)), -1).translation
+        return both_forms(place(hand, scale=HIDDEN), place(hand))
 
     model.add_clip("worn", 1, lambda _: both_forms(place(), place(scale=HIDDEN)), 1)
     for name in ("wipe", "wipe_seated"):

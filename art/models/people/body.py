@@ -62,8 +62,7 @@ def _torso(mesh, person):
     neck = [[1.34, 0.17, 0.11], (1.375, 0.095, 0.085, 0, SKIN), (1.56, 0.085, 0.08)]
     mesh.loft(_rows(person, shorts + trunk + neck), person.shorts, sides=20)
     if person.female:
-        for _ in mesh.both_sides():
-            mesh.ball((0.083, -0.115, 1.2), (0.105, 0.095, 0.088), person.top, turn=(90, 0, 0), sides=12, rings=6)
+        mesh.ball((0, -0.085, 1.205), (0.185, 0.1, 0.11), person.top, turn=(90, 0, 0), sides=18, rings=8, boxiness=0.15)
     if person.close_up and midriff == SKIN:
         with mesh.no_outline():
             mesh.ball((0, -0.139 if person.female else -0.152, 0.95), (0.011, 0.004, 0.012), DIMPLE, sides=6, rings=3)
@@ -80,7 +79,8 @@ def _arm(mesh, person, suffix):
     with mesh.bound("hand" + suffix):
         mesh.ball(fist, (0.088, 0.084, 0.09), SKIN, turn=(0, 90, 0), sides=12, rings=7, boxiness=0.2)
         if person.close_up:
-            mesh.ball(fist + Vector((-0.008, -0.062, 0.04)), (0.052, 0.038, 0.038), SKIN, sides=8, rings=5)
+            with mesh.no_outline():
+                mesh.ball(fist + Vector((-0.008, -0.058, 0.04)), (0.052, 0.038, 0.038), SKIN, sides=8, rings=5)
 
 
 def _leg(mesh, person, suffix):

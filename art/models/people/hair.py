@@ -7,7 +7,9 @@ from kit.palette import WHITE, darker
 
 from .head import on_skull
 
-TUFT = ((0, 0), (0.05, 0.55), (0.18, 0.88), (0.36, 1), (0.55, 0.9), (0.73, 0.66), (0.89, 0.34), (1, 0))  # thickness along its length
+# A tuft's thickness along its length, for a close-up and for a crowd.
+TUFT = ((0, 0), (0.04, 0.5), (0.13, 0.8), (0.25, 0.96), (0.37, 1), (0.49, 0.95), (0.61, 0.83), (0.74, 0.64), (0.88, 0.36), (1, 0))
+LIGHT_TUFT = ((0, 0), (0.18, 0.88), (0.55, 0.9), (1, 0))
 
 
 def make_hair(hair, detail):
@@ -33,7 +35,7 @@ def _band_latitude(bearing):
 def _scalp(mesh, colour, nape=-38, volume=1.1):
     steps, clearance = (6, 0) if mesh.detail == 1 else (4, 0.035)  # Long, flat faces would cut into the skull.
     rows = [(0, 0.96)] + [(i / steps, clearance + lerp(1.04, volume, smoothstep(0.3, 0.9, i / steps))) for i in range(steps + 1)]
-    _wrap(mesh, rows, colour, lambda s, bearing: lerp(lerp(38, nape, smoothstep(50, 125, bearing)), 90, s))
+    _wrap(mesh, rows, colour, lambda s, bearing: lerp(lerp(38, nape, smoothstep(60, 145, bearing)), 90, s))
 
 
 def _headband(mesh, colour):
@@ -48,7 +50,7 @@ def _dome(mesh, colour, volume):
 
 def _tuft(mesh, root, bend, tip, radius, colour):
     root, bend, tip = Vector(root), Vector(bend), Vector(tip)
-    profile = TUFT if mesh.detail == 1 else (TUFT[0], TUFT[2], TUFT[4], TUFT[7])
+    profile = TUFT if mesh.detail == 1 else LIGHT_TUFT
     path = [root.lerp(bend, t).lerp(bend.lerp(tip, t), t) for t, _ in profile]
     mesh.tube(path, [radius * thickness for _, thickness in profile], colour, sides=10)
 
@@ -110,7 +112,7 @@ def _ponytail(mesh, hair):
     _headband(mesh, hair.trim)
     _fringe(mesh, hair.colour)
     mesh.ball((0, 0.15, 0.31), 0.075, hair.trim, rings=6)
-    _tuft(mesh, (0, 0.13, 0.31), (0.1, 0.55, 0.72), (0.16, 0.44, -0.15), 0.13, hair.colour)
+    _tuft(mesh, (0, 0.13, 0.31), (0.1, 0.66, 0.58), (0.14, 0.44, -0.2), 0.13, hair.colour)
 
 
 def _bun(mesh, hair):
@@ -126,7 +128,7 @@ def _bunches(mesh, hair):
     _fringe(mesh, hair.colour)
     for _ in mesh.both_sides():
         mesh.ball((0.27, 0.06, 0.21), 0.065, hair.trim, sides=10, rings=6)
-        _tuft(mesh, (0.26, 0.06, 0.21), (0.56, 0.1, 0.42), (0.5, 0.08, -0.08), 0.1, hair.colour)
+        _tuft(mesh, (0.26, 0.06, 0.21), (0.58, 0.1, 0.34), (0.48, 0.08, -0.12), 0.1, hair.colour)
 
 
 def _bob(mesh, hair):

@@ -1,4 +1,4 @@
-"""The head and its face. Every expression is there at once: clips shrink the mouths not in use into the skull."""
+"""The head and its face. Every expression is there at once: clips close the mouths not in use to nothing."""
 
 from math import cos, exp, pi, sin, tau
 

@@ -62,8 +62,8 @@ def _forearm(mesh, _):
 def _thigh(mesh, person):
     hem = 0.02 if person.female else -0.04
     rows = [(-0.225, 0.05), (-0.19, 0.118), (-0.125, 0.168), (hem, 0.186, WHITE), (hem, 0.198), (hem + 0.032, 0.198, person.shorts),
-            (0.1, 0.175), (0.18, 0.125), (0.24, 0)]
-    mesh.loft(rows, SKIN, (0.02, -0.01, 0), (0, -7, 0), sides=16)
+            (0.1, 0.172), (0.18, 0.115), (0.24, 0)]
+    mesh.loft(rows, SKIN, (0.02, -0.01, 0), sides=16)
 
 
 def _calf(mesh, _):
@@ -75,7 +75,7 @@ def _calf(mesh, _):
 def _chest(mesh, person):
     for _ in mesh.both_sides():
         if person.female:
-            mesh.ball((0.135, -0.175, -0.015), (0.17, 0.14, 0.14), person.top, turn=(85, 0, 8), sides=16, rings=8)
+            mesh.ball((0.125, -0.165, -0.015), (0.19, 0.135, 0.13), person.top, turn=(85, 0, 8), sides=16, rings=8, boxiness=0.1)
         else:
             mesh.ball((0.178, -0.18, 0), (0.205, 0.158, 0.145), person.top, turn=(80, -8, 12), sides=18, rings=8, boxiness=0.18)
 

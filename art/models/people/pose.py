@@ -156,6 +156,6 @@ def _solve_face(joints, face):
 
     feature("eyes", scale=(1, lerp(1, 0.3, face.shut ** 3), lerp(1, 0.05, face.shut)))
     for mouth in MOUTHS:
-        feature(mouth, scale=1 if mouth == face.mouth else HIDDEN)
+        feature(mouth, scale=(1, 1, 1 if mouth == face.mouth else HIDDEN))
     for side, suffix in SIDES:
         feature("brow" + suffix, at=(0, 0, -0.0005 * face.brows), turn=(0, -side * face.brows, 0))

@@ -43,7 +43,7 @@ def make_skeleton(grows):
     skeleton.add("head", on_rail("head", "neck", (0, 0, 1.44), (NECK_RAIL_TILT - 90, 0, 0)), (0, 0, 1.44))
     skeleton.add("eyes", "head", HEAD_CENTRE + Vector((0, -0.15, EYE.z)))
     for mouth in MOUTHS:
-        skeleton.add(mouth, "head", HEAD_CENTRE + Vector((0, -0.16, -0.15)))
+        skeleton.add(mouth, "head", HEAD_CENTRE + Vector((0, -0.25, -0.16)), turn=(24, 0, 0))  # flush with the chin
     for side, suffix in SIDES:
         shoulder = mirrored(SHOULDER, side)
         skeleton.add("brow" + suffix, "head", HEAD_CENTRE + mirrored(BROW, side))

@@ -9,7 +9,7 @@ from .timing import eyes_shut, swell, wave
 
 # The bottle is anchored to the head and points off to the right, so that the hand is somewhere on it however broad the shoulders grow.
 LIPS = Vector((0, -0.275, 1.535))
-BOTTLE_HEADING = Vector((-0.8, -0.55, 0.2)).normalized()
+BOTTLE_HEADING = Vector((-0.88, -0.48, 0.02)).normalized()
 BOTTLE_HEIGHT = 0.4
 
 ON_HIP = Arm((0.33, -0.06, 0.92), (1, 0.4, 0))
@@ -41,4 +41,4 @@ def wipe(t, seated=False):
 def drink(t, seated=False):
     gulp = swell(t, 3)
     return _upright(seated).but(head=(-14 - 4 * gulp, 6, 0), face=eyes_shut(Face("gasp", -6)),
-                                right_arm=Arm((0.17, -0.4, 1.66 + 0.025 * gulp), (1, -0.2, -1)))
+                                right_arm=Arm((0.13, -0.37, 1.69 + 0.025 * gulp), (1, -0.2, -1)))
