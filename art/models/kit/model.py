@@ -45,6 +45,8 @@ class Model:
             matrix = Matrix.Translation((0, -BONE_LENGTH, 0)) @ UPRIGHT.inverted() @ matrix  # A bone's child hangs from its tail.
         elif parent:
             node.parent = self.nodes[parent]
+            if node.parent.parent_bone:
+                raise ValueError(f"Blender 3.4 would not export {name}, because its parent hangs from a joint")
         node.matrix_basis = matrix
         self.nodes[name] = node
         self._triangles += mesh.triangles if mesh else 0

@@ -17,6 +17,7 @@ def build():
         _save(_trainee(person))
     for person in (cast.PLAYER, *cast.STAFF):
         _save(_worker(person))
+    tools.save_toolbox(cast.STAFF[0].material)
     for close_up in (True, False):
         for tone in range(len(cast.SKIN_TONES)):
             skin = cast.skin_material(tone, close_up)
@@ -58,9 +59,10 @@ def _worker(person):
     if is_player or person.name == "repairman":
         tools.add_repair_kit(model, person.material)
         prefab.override("Hammer", active=False)
+        prefab.override("ToolboxGrip", children=[{"name": "Toolbox", "model": tools.TOOLBOX, "active": not is_player}])
     if is_player:
         tools.add_medical_kit(model, person.material)
-        for tool in ("Mop", "Toolbox", "MedicalKit"):
+        for tool in ("Mop", "MedicalKit"):
             prefab.override(tool, active=False)
     return prefab
 

@@ -1,6 +1,6 @@
 """What the player and the staff work with. The game shows each tool while it is needed."""
 
-from kit import Mesh, Vector
+from kit import METRE, Mesh, Model, Vector
 from kit.palette import BLUE, NAVY, RED, SKY, STEEL, WHITE, WOOD, YELLOW
 
 from .person import attach
@@ -9,6 +9,7 @@ from .rig import FOREARM, PALM, SHOULDER, UPPER_ARM, mirrored
 FIST = SHOULDER + Vector((UPPER_ARM + FOREARM + PALM, 0, 0))
 HANGING = (0, -90, 0)  # Turns a case so that it hangs from the left hand while that arm is down.
 CASE_HEIGHT = 0.36
+TOOLBOX = "models/items/toolbox"
 
 
 def add_mop(model, material):
@@ -25,8 +26,13 @@ def add_repair_kit(model, material):
     hammer.rod((-0.15, -0.42, 0), (0.15, -0.42, 0), 0.085, STEEL, sides=8, steps=1)
     attach(model, "Hammer", "hand_R", mirrored(FIST, -1), hammer, material)
     attach(model, "ToolboxGrip", "hand_L", FIST, turn=HANGING)
-    model.add("Toolbox", _case(RED, NAVY), material, "ToolboxGrip")
     model.add("ToolboxRest", at=(0.62, -0.2, CASE_HEIGHT))
+
+
+def save_toolbox(material):
+    model = Model(TOOLBOX, METRE)
+    model.add("Case", _case(RED, NAVY), material)
+    model.save()
 
 
 def add_medical_kit(model, material):

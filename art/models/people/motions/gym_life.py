@@ -6,6 +6,7 @@ from kit import Vector, lerp, smoothstep
 
 from ..pose import ANGRY, HAPPY, KEEN, PUFFING, STANDING, STRAINING, Arm, Face, Leg, through
 from ..rig import ANKLE_HEIGHT
+from .gaits import walk
 from .resting import ON_HIP
 from .timing import eyes_shut, swell, wave
 
@@ -45,8 +46,18 @@ def sleep(t):
                         arms=Arm((0.42, -0.1, 0.68)), face=eyes_shut(Face("gasp", -8)))
 
 
-def carry(_):
-    return STANDING.but(arms=Arm((0.28, -0.52, 1.0), (1, 0.3, -1)))
+def carrying(gait):
+    """The stack does not bob, so the hands hold still under it."""
+    return lambda t: gait(t).but(chest=(0, 0, 0), arms=Arm((0.28, -0.52, 1.0), (1, 0.3, -1), gripping=1))
+
+
+def on_the_move(refreshment):
+    """Drinking or wiping through two strides."""
+    def motion(t):
+        still = refreshment(t)
+        return walk(2 * t).but(chest=still.chest, head=still.head, right_arm=still.right_arm, face=still.face)
+
+    return motion
 
 
 def check_ticket(t):

@@ -32,10 +32,10 @@ def _upright(seated):
 
 
 def wipe(t, seated=False):
-    rub = wave(t, 2)
+    rub = wave(t, 3)
     pose = _upright(seated)
     return pose.but(head=(4, -6, -14 + 5 * rub), face=eyes_shut(Face("smile", -10)),
-                    right_arm=Arm((0.22 + 0.07 * rub, -0.34, 1.7 + 0.04 * wave(t, 2, 0.25)), (1, -0.3, -0.6)))
+                    right_arm=Arm((0.22 + 0.07 * rub, -0.34, 1.7 + 0.04 * wave(t, 3, 0.25)), (1, -0.3, -0.6)))
 
 
 def drink(t, seated=False):
