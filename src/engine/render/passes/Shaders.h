@@ -56,11 +56,11 @@ void main() {
 #if HULL
     color.rgb *= shade;
 #else
-    float sun = sunGlowFog.x;
+    float sun = smoothstep(0.0, 0.45, sunGlowFog.x);
 #if SHADOWED
     sun *= texture(shadowMap, shadowPoint);
 #endif
-    float light = softAndHard.x * (sunGlowFog.x + 1.0) + softAndHard.y * smoothstep(0.0, 0.45, sun);
+    float light = softAndHard.x * (sunGlowFog.x + 1.0) + softAndHard.y * sun;
     // Squares stand in for linear light, in which the shade is to be mixed.
     color.rgb *= sqrt(mix(shade * shade, vec3(1.0), min(light + sunGlowFog.y, 1.0)));
 #endif

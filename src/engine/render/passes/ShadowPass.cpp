@@ -13,7 +13,7 @@ namespace engine {
 
 namespace {
 
-constexpr int MAP_SIZE = 2048;
+constexpr int MAP_SIZE = 1024;
 /// The outermost texels stay clear, so that all beyond the map is lit.
 constexpr gl::Region INSIDE{{1, 1}, {MAP_SIZE - 1, MAP_SIZE - 1}};
 /// The map is this much wider than needed, so that the camera can travel a while before it has to follow.
