@@ -56,8 +56,8 @@ def wreck(machine):
         with mesh.at(part.rest):
             mesh.merge(part.mesh)
     mesh.points = [_buckle(point) for point in mesh.points]
-    mesh.colours = [palette.mix(colour, "#6E6A86", 0.62) for colour in mesh.colours]
-    with mesh.at((0.45, -0.72, 0)):
+    mesh.colours = [palette.mix(colour, "#8C88A3", 0.6) for colour in mesh.colours]
+    with mesh.at((0.74, -0.72, 0)):
         mesh.box((0, 0, 0.04), (0.44, 0.44, 0.06), palette.ORANGE, (0, 0, 20), steps=0)
         cone = [(0.05, 0.18), (0.24, 0.13, palette.WHITE), (0.4, 0.09, palette.ORANGE), (0.6, 0.04), (0.62, 0)]
         mesh.loft(cone, palette.ORANGE, sides=20)

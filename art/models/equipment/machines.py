@@ -1,24 +1,32 @@
 """The gym's seven machines, each in three looks that can also be broken. Forty stand in the gym, so they are light."""
 
 from kit import Material, write_json
+from kit.palette import BLUE, GREEN, NAVY, ORANGE, PINK, PURPLE, RED, TEAL, WHITE, YELLOW
 
 from . import mechanisms, racks
-from .finishes import GYM_FINISHES
+from .finishes import gym_finishes
 from .machine import make_model, make_prefab, wreck
 
 DETAIL = 0.5
-MATERIAL = Material("machine")
-KINDS = {"bench_press": racks.bench_press, "squat": racks.squat_rack, "butterfly": mechanisms.butterfly, "bike": mechanisms.bike,
-         "dumbbell_lie": racks.incline_bench, "dumbbell_stand": racks.dumbbell_stand, "treadmill": mechanisms.treadmill}
+MATERIAL = Material("machine", outline=0.024)
+KINDS = {
+    "bench_press": (racks.bench_press, gym_finishes(NAVY, ORANGE, BLUE)),
+    "squat": (racks.squat_rack, gym_finishes(NAVY, PINK, YELLOW)),
+    "butterfly": (mechanisms.butterfly, gym_finishes(WHITE, TEAL, RED)),
+    "bike": (mechanisms.bike, gym_finishes(WHITE, GREEN, ORANGE)),
+    "dumbbell_lie": (racks.incline_bench, gym_finishes(WHITE, PURPLE, YELLOW)),
+    "dumbbell_stand": (racks.dumbbell_stand, gym_finishes(NAVY, RED, TEAL)),
+    "treadmill": (mechanisms.treadmill, gym_finishes(WHITE, BLUE, ORANGE)),
+}
 
 
 def build():
-    for kind, make in KINDS.items():
+    for kind, (make, finishes) in KINDS.items():
         controller = f"animators/machines/{kind}"
         components = {"Animator": {"controller": controller},
                       "FitnessModelControl": {"obj_G": "Good", "obj_P": "Broken", "fitnessAnim": "."}}
         looks = []
-        for finish in GYM_FINISHES:
+        for finish in finishes:
             machine = make(finish, DETAIL)
             model = make_model(f"models/machines/{kind}_{finish.grade}", machine, MATERIAL)
             model.add("Broken", wreck(machine), MATERIAL)

@@ -2,7 +2,7 @@
 
 from kit import METRE, OUTLINED, Model, write_json
 
-from .finishes import FINISHES, GYM_FINISHES
+from .finishes import FINISHES
 from .machine import make_model, make_prefab
 from .mechanisms import bike
 from .parts import barbell, dumbbell
@@ -15,7 +15,7 @@ def build():
         make_model(f"models/rides/squat_rack_{finish.grade}", squat_rack(finish, 1.0), OUTLINED, animated=False).save()
         make_model(f"models/rides/bike_{finish.grade}", bike(finish, 1.0), OUTLINED).save()
         _weight(f"barbell_{finish.grade}", barbell(finish))
-    for finish in GYM_FINISHES:
+    for finish in FINISHES[:3]:
         _weight(f"dumbbell_{finish.grade}", dumbbell(finish))
     _write_prefab("squat_rack", "SquatRack", {"FitnessModelControl": {"obj_G": "Good", "fitnessObj": "Good/Barbell"}})
     _write_prefab("bike", "Bike", {"Animator": {"controller": "animators/rides/bike"},

@@ -43,7 +43,7 @@ def _trainee(person):
         prefab.add_slides()
         prefab.components["AnimationEvent"] = {}
     else:
-        prefab.components["BlobShadow"] = {}
+        prefab.suit_the_gym()
     return prefab
 
 
@@ -53,7 +53,7 @@ def _worker(person):
     model = assemble(person, muscles)
     prefab = Prefab(person, model, "worker")
     prefab.fix_build(muscles)
-    prefab.components["BlobShadow"] = {}
+    prefab.suit_the_gym()
     if is_player or person.name == "cleaner":
         tools.add_mop(model, person.material)
     if is_player or person.name == "repairman":

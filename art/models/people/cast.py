@@ -5,7 +5,7 @@ from dataclasses import dataclass, replace
 from kit import Material
 from kit.palette import BLUE, BROWN, GREEN, NAVY, ORANGE, PINK, PURPLE, RED, SKY, TEAL, WHITE, YELLOW
 
-SKIN_TONES = ("#FFC999", "#E8A06C", "#B0714A")
+SKIN_TONES = ("#FFC999", "#E8A06C", "#BD7C50")
 
 # These three multiply the skin tone; every other colour is drawn as it is.
 SKIN = "#FEFEFE"

@@ -80,7 +80,7 @@ def _channels(joint):
         return ("scale",)
     if joint in ("hips", "prop") or joint.startswith("brow"):
         return ("location", "rotation_quaternion")
-    return () if joint.startswith("hand") else ("rotation_quaternion",)
+    return () if joint.startswith(("hand", "nape")) else ("rotation_quaternion",)
 
 
 def build():

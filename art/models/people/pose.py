@@ -97,6 +97,7 @@ def solve(pose):
     attach("spine", mix(pose.pelvis, pose.chest, 0.5))
     attach("chest", pose.chest)
     attach("neck", mix(pose.chest, pose.head, 0.3))
+    joints["nape"] = joints["neck"] @ SKELETON.local_rest("nape")
     attach("head", pose.head)
     for (side, suffix), arm, leg in zip(SIDES, (pose.left_arm, pose.right_arm), (pose.left_leg, pose.right_leg)):
         _solve_arm(joints, arm, side, suffix)

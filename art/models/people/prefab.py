@@ -12,6 +12,7 @@ SLIDES = {"arm_L": ARM_SPREAD, "arm_R": ARM_SPREAD, "head": HEAD_LIFT}
 TOWEL_GROWTH = Vector((1.35, 1.36, 1.42))  # The towel's anchor grows with the chest, which would otherwise swallow it.
 PLAYER_POWER = 0.5
 STAFF_BELLY = 30
+LOOK_UP = 13
 
 # A weight's looks are three for the bench, and then those for standing up.
 BARBELL_LOOKS = [f"models/items/barbell_{grade}" for grade in (0, 1, 2, 0, 1, 2, 3)]
@@ -72,6 +73,11 @@ class Prefab:
             fields = {"itemType": kind, "skinObjs": [look["name"] for look in looks]}
             self.override(kind, active=False, components={"HandItem": fields}, children=looks)
         self.components["HandItemControl"]["lstHandItem"] = [f"**/{kind}" for kind in weights]
+
+    def suit_the_gym(self):
+        """Its camera looks down on a crowd: faces tip up to be seen, and a blob is shadow enough."""
+        self.override("nape", rotation=[-LOOK_UP, 0, 0])
+        self.components["BlobShadow"] = {}
 
     def fix_build(self, muscles):
         """For those who never train: the player is fit, and the staff a little soft."""

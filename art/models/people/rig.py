@@ -11,6 +11,7 @@ PALM = 0.055  # from the wrist to the middle of the fist
 HIP = Vector((0.125, 0, 0.76))
 KNEE_HEIGHT = 0.44
 ANKLE_HEIGHT = 0.14
+NAPE = Vector((0, 0, 1.44))
 HEAD_CENTRE = Vector((0, -0.02, 1.70))
 EYE = Vector((0.112, 0, -0.008))  # on the face, from the head's centre
 BROW = Vector((0.118, -0.26, 0.106))
@@ -40,7 +41,8 @@ def make_skeleton(grows):
     skeleton.add("spine", "hips", (0, 0, 0.92))
     skeleton.add("chest", "spine", (0, 0, 1.1))
     skeleton.add("neck", "chest", (0, 0, 1.34))
-    skeleton.add("head", on_rail("head", "neck", (0, 0, 1.44), (NECK_RAIL_TILT - 90, 0, 0)), (0, 0, 1.44))
+    skeleton.add("nape", on_rail("head", "neck", NAPE, (NECK_RAIL_TILT - 90, 0, 0)), NAPE)  # No clip turns it: a prefab may.
+    skeleton.add("head", "nape", NAPE)
     skeleton.add("eyes", "head", HEAD_CENTRE + Vector((0, -0.15, EYE.z)))
     for mouth in MOUTHS:
         skeleton.add(mouth, "head", HEAD_CENTRE + Vector((0, -0.25, -0.16)), turn=(24, 0, 0))  # flush with the chin
