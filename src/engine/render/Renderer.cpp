@@ -25,12 +25,13 @@ constexpr float STAGE_DEPTH = 4000;
 /// From over the viewer's left shoulder.
 constexpr Lighting STAGE_LIGHTING{.sun = {-0.3f, 0.65f, -0.7f}};
 
-void Clear(const gl::Target& target, const gl::Region& region, Color color) {
+/// Without a colour, only the depth is cleared.
+void Clear(const gl::Target& target, const gl::Region& region, std::optional<Color> color) {
     target.Bind();
     if (region.max - region.min != target.size()) region.Scissor();
     glDepthMask(GL_TRUE);
-    glClearColor(color.r, color.g, color.b, color.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (color) glClearColor(color->r, color->g, color->b, color->a);
+    glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
 } // namespace
@@ -53,10 +54,11 @@ struct Renderer::Passes {
         survey.Bake(vertices, hasShadows ? &shadows.view() : nullptr);
         if (hasShadows) shadows.Draw(survey.casters());
 
-        const MeshPass::Setting setting{view, lighting, hasShadows ? &shadows : nullptr};
-        Clear(*samples, samples->whole(), camera.skyBottom);
+        const MeshPass::Setting setting{*samples, view, lighting, hasShadows ? &shadows : nullptr};
+        const bool isSkyPlain = camera.skyTop == camera.skyBottom;
+        Clear(*samples, samples->whole(), isSkyPlain ? std::optional(camera.skyTop) : std::nullopt);
         meshes.DrawOpaque(survey.items(), setting);
-        if (camera.skyTop != camera.skyBottom) DrawSky(camera);
+        if (!isSkyPlain) DrawSky(camera);
         meshes.DrawTransparent(survey.items(), setting);
         survey.Paint(scratch);
         canvases.Draw(scratch, scratch.runs(), view.worldToClip(), *samples);
@@ -66,8 +68,8 @@ struct Renderer::Passes {
     /// After the opaque meshes and behind them, so that only the pixels left over are paid for.
     void DrawSky(const Camera& camera) {
         constexpr float FARTHEST = 0.999999f;
-        const Rgba8 top = Premultiplied(camera.skyTop);
-        const Rgba8 bottom = Premultiplied(camera.skyBottom);
+        const Rgba8 top = Premultiplied(camera.skyTop.WithAlpha(1));
+        const Rgba8 bottom = Premultiplied(camera.skyBottom.WithAlpha(1));
         scratch.Clear();
         scratch.AddQuad({}, {{{{-1, 1, FARTHEST}, {}, top}, {{1, 1, FARTHEST}, {}, top}, {{1, -1, FARTHEST}, {}, bottom}, {{-1, -1, FARTHEST}, {}, bottom}}});
         canvases.Draw(scratch, scratch.runs(), Mat4(1), *samples);
@@ -101,8 +103,8 @@ struct Renderer::Passes {
         const gl::Region region = picture->RegionOf(bounds.Transformed(view.worldToClip())).Intersection(CanvasPass::RegionOf(clip, *picture));
         if (region.empty()) return;
 
-        const MeshPass::Setting setting{view, STAGE_LIGHTING, nullptr};
-        Clear(*samples, region, {0, 0, 0, 0});
+        const MeshPass::Setting setting{*samples, view, STAGE_LIGHTING, nullptr};
+        Clear(*samples, region, Color{0, 0, 0, 0});
         meshes.DrawOpaque(survey.items(), setting);
         meshes.DrawTransparent(survey.items(), setting);
         if (!stagePicture) stagePicture.emplace(Kind::Picture, picture->size());
@@ -139,7 +141,7 @@ void Renderer::DrawFrame(const Canvas& screen) {
     if (const Camera* camera = Camera::Main())
         _passes->DrawScene(*camera);
     else
-        Clear(*_passes->picture, _passes->picture->whole(), {0, 0, 0});
+        Clear(*_passes->picture, _passes->picture->whole(), Color{0, 0, 0});
     _passes->DrawScreen(screen);
     _display.Present(_passes->picture->framebuffer());
 }

@@ -9,6 +9,8 @@ namespace engine::gl {
 
 namespace {
 constexpr int SAMPLES = 4;
+/// The viewport reaches this many pixels beyond each edge: software GL clips a triangle far more slowly than it skips its pixels.
+constexpr int MARGIN = 512;
 }
 
 void Region::Add(const Region& other) {
@@ -44,8 +46,12 @@ Target::Target(Kind kind, glm::ivec2 size) : _kind(kind), _size(size) {
 
 void Target::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.id());
-    glViewport(0, 0, _size.x, _size.y);
+    glViewport(-MARGIN, -MARGIN, _size.x + 2 * MARGIN, _size.y + 2 * MARGIN);
     glDisable(GL_SCISSOR_TEST);
+}
+
+Mat4 Target::Fit(const Mat4& toClip) const {
+    return ComposeMatrix(Vec3(0), NO_ROTATION, {Vec2(_size) / Vec2(_size + 2 * MARGIN), 1}) * toClip;
 }
 
 void Target::BindTexture() const {

@@ -32,6 +32,8 @@ public:
 
     /// Draws go to the whole of it from now on.
     void Bind() const;
+    /// What to multiply positions by, in place of `toClip`, when drawing into it.
+    Mat4 Fit(const Mat4& toClip) const;
     void BindTexture() const;
     /// Copies a region to the same place in another target, averaging samples.
     void CopyTo(const Target& other, const Region& region) const;

@@ -31,7 +31,7 @@ void CanvasPass::Draw(const Canvas& canvas, std::span<const Canvas::Run> runs, c
         RegionOf(brush.clip ? brush.clip : clip, target).Scissor();
         const gl::Program& program = brush.texture ? _textured : _plain;
         program.Use();
-        program.Set("canvasToClip", canvasToClip);
+        program.Set("canvasToClip", target.Fit(canvasToClip));
         if (brush.texture) brush.texture->Bind();
         _geometry.Draw(std::span(canvas.indices()).subspan(run.firstIndex, run.indexCount));
     }
@@ -46,7 +46,7 @@ void CanvasPass::LayOver(const gl::Target& layer, const gl::Target& target, cons
     glEnable(GL_BLEND);
     layer.BindTexture();
     _textured.Use();
-    _textured.Set("canvasToClip", Mat4(1));
+    _textured.Set("canvasToClip", target.Fit(Mat4(1)));
     _geometry.Replace(std::as_bytes(std::span(COVER)));
     _geometry.Draw(INDICES);
 }

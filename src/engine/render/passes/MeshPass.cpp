@@ -32,7 +32,7 @@ constexpr float SHADOW_OFFSET = 1.5f;
 
 /// The factor and the offset that turn a depth into an amount of fog.
 Vec2 FogByDepth(const Lighting& lighting) {
-    return lighting.fog ? Vec2(1, -lighting.fogStart) / (lighting.fogEnd - lighting.fogStart) : Vec2(0);
+    return Vec2(1, -lighting.fogStart) / (lighting.fogEnd - lighting.fogStart);
 }
 
 } // namespace
@@ -56,7 +56,8 @@ void MeshPass::DrawOpaque(std::span<const DrawItem> items, const Setting& settin
                             IndicesFor(Style::Of(item, material, isOutline), false));
             }
         }
-        Flush(setting);
+        DrawBatches(setting);
+        if (!isOutline) glFlush(); // Software GL can fill these in while it sets up the rest.
     }
 }
 
@@ -71,7 +72,7 @@ void MeshPass::DrawTransparent(std::span<const DrawItem> items, const Setting& s
                 item.Select(slot, setting.view, FacesOf(material), IndicesFor(Style::Of(item, material, false), true));
         }
     }
-    Flush(setting);
+    DrawBatches(setting);
 }
 
 std::vector<std::uint32_t>& MeshPass::IndicesFor(const Style& style, bool keepOrder) {
@@ -85,7 +86,7 @@ std::vector<std::uint32_t>& MeshPass::IndicesFor(const Style& style, bool keepOr
     return batch.indices;
 }
 
-void MeshPass::Flush(const Setting& setting) {
+void MeshPass::DrawBatches(const Setting& setting) {
     for (const auto& [style, indices] : std::span(_batches).first(std::exchange(_batchCount, 0))) {
         if (indices.empty()) continue;
         Apply(style, setting);
@@ -95,15 +96,15 @@ void MeshPass::Flush(const Setting& setting) {
 
 void MeshPass::Apply(const Style& style, const Setting& setting) {
     const bool isShadowed = setting.shadows && !style.isOutline;
-    const std::array variant{style.isOutline, style.texture != nullptr, isShadowed};
+    const std::array variant{style.isOutline, style.texture != nullptr, isShadowed, setting.lighting.fog};
     if (!_programs.contains(variant))
         _programs.try_emplace(variant, shaders::MESH_VERTEX, shaders::MESH_FRAGMENT,
-                              fmt::format("#define HULL {:d}\n#define TEXTURED {:d}\n#define SHADOWED {:d}", variant[0], variant[1], variant[2]));
+                              fmt::format("#define HULL {:d}\n#define TEXTURED {:d}\n#define SHADOWED {:d}\n#define FOGGED {:d}", variant[0], variant[1], variant[2], variant[3]));
 
     const gl::Program& program = _programs.at(variant);
     const Toon& toon = style.isPerson ? PEOPLE : WORLD;
     program.Use();
-    program.Set("worldToClip", setting.view.worldToClip());
+    program.Set("worldToClip", setting.target.Fit(setting.view.worldToClip()));
     program.Set("toSun", Normalized(setting.lighting.sun));
     program.Set("shade", style.isOutline ? INK : toon.shade);
     program.Set("softAndHard", toon.softAndHard);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/gl/Program.h"
+#include "engine/render/gl/Target.h"
 #include "engine/render/passes/VertexStore.h"
 
 #include <map>
@@ -15,6 +16,8 @@ struct Lighting;
 class MeshPass {
 public:
     struct Setting {
+        /// Already bound.
+        const gl::Target& target;
         const View& view;
         const Lighting& lighting;
         /// Null for no shadows.
@@ -45,14 +48,14 @@ private:
     };
 
     std::vector<std::uint32_t>& IndicesFor(const Style& style, bool keepOrder);
-    void Flush(const Setting& setting);
+    void DrawBatches(const Setting& setting);
     void Apply(const Style& style, const Setting& setting);
 
     /// Only the first `_batchCount` are in use; the others keep their memory.
     std::vector<Batch> _batches;
     std::size_t _batchCount = 0;
-    /// Compiled on first use, by whether they are for outlines, textured and shadowed.
-    std::map<std::array<bool, 3>, gl::Program> _programs;
+    /// Compiled on first use, by whether they are for outlines, textured, shadowed and fogged.
+    std::map<std::array<bool, 4>, gl::Program> _programs;
 };
 
 } // namespace engine

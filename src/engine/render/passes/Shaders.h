@@ -5,7 +5,7 @@
 /// The renderer's GLSL. Vertices arrive in world space and colours in sRGB, so that the shaders have little left to do.
 namespace engine::shaders {
 
-/// Lit surfaces, and with HULL their outlines. TEXTURED adds the material's picture and SHADOWED the sun's shadow map.
+/// Lit surfaces, and with HULL their outlines. TEXTURED adds the material's picture, SHADOWED the sun's shadow map, FOGGED fog.
 inline constexpr std::string_view MESH_VERTEX = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 normalAndGlow;
@@ -64,7 +64,10 @@ void main() {
     // Squares stand in for linear light, in which the shade is to be mixed.
     color.rgb *= sqrt(mix(shade * shade, vec3(1.0), min(light + sunGlowFog.y, 1.0)));
 #endif
-    result = vec4(mix(color.rgb, fogColor * color.a, clamp(sunGlowFog.z, 0.0, 1.0)), color.a);
+#if FOGGED
+    color.rgb = mix(color.rgb, fogColor * color.a, clamp(sunGlowFog.z, 0.0, 1.0));
+#endif
+    result = color;
 })";
 
 inline constexpr std::string_view DEPTH_VERTEX = R"(

@@ -101,7 +101,7 @@ void ShadowPass::Draw(std::span<const DrawItem> casters) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 4);
     _program.Use();
-    _program.Set("worldToClip", _view->worldToClip());
+    _program.Set("worldToClip", _map.Fit(_view->worldToClip()));
 
     const gl::Region stale = FindStaleRegion(casters);
     if (!stale.empty()) {
