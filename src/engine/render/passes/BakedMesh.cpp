@@ -52,7 +52,8 @@ Placement Blend(std::span<const Placement> joints, const Surface::Influence& inf
 
 Rgba8 Tint(Rgba8 own, const Material& material, Color glow) {
     Vec4 color = Vec4(own) / 255.0f;
-    color = material.transparent ? color * material.color.vec() : Vec4(Vec3(color) * glm::mix(Vec3(1), Vec3(material.color.vec()), color.a), 1);
+    color =
+        material.transparent ? color * material.color.vec() : Vec4(Vec3(color) * glm::mix(Vec3(1), Vec3(material.color.vec()), color.a), 1);
     const Vec3 glowing = glm::mix(Vec3(color), Vec3(glow.vec()), glow.a);
     return glm::clamp(Vec4(glowing * color.a, color.a), 0.0f, 1.0f) * 255.0f + 0.5f;
 }
@@ -104,11 +105,13 @@ void Measure(std::span<const WorldVertex> vertices, float outline, bool isMirror
         Bounds cluster;
         for (std::size_t i = first; i < std::min(first + BakedSurface::CLUSTER_TRIANGLES, count); ++i) {
             const WorldVertex &a = vertices[indices[i * 3]], &b = vertices[indices[i * 3 + 1]], &c = vertices[indices[i * 3 + 2]];
-            cluster.Add(Bounds{glm::min(a.position, glm::min(b.position, c.position)), glm::max(a.position, glm::max(b.position, c.position))});
+            cluster.Add(
+                Bounds{glm::min(a.position, glm::min(b.position, c.position)), glm::max(a.position, glm::max(b.position, c.position))});
             baked.planes[i] = PlaneThrough(a.position, b.position, c.position) * side;
             if (outline <= 0) continue;
             const bool isInked = a.hull != Vec3(0) || b.hull != Vec3(0) || c.hull != Vec3(0);
-            baked.outlinePlanes[i] = isInked ? PlaneThrough(a.position + a.hull, b.position + b.hull, c.position + c.hull) * -side : Vec4(0);
+            baked.outlinePlanes[i] =
+                isInked ? PlaneThrough(a.position + a.hull, b.position + b.hull, c.position + c.hull) * -side : Vec4(0);
         }
         baked.clusters.push_back({cluster.min - outline, cluster.max + outline});
     }
@@ -133,7 +136,7 @@ void BakedSurface::Select(const View& view, Faces faces, std::uint32_t base, std
     }
 }
 
-bool BakedMesh::HasChanged(const MeshRenderer& renderer) {
+bool BakedMesh::HasChanged(const MeshRenderer& renderer, float outlineScale) {
     std::uint32_t placeVersion = renderer.transform().worldVersion();
     for (const MeshRenderer::Joint& joint : renderer.joints()) placeVersion += joint.transform ? joint.transform->worldVersion() : 0;
 
@@ -143,7 +146,8 @@ bool BakedMesh::HasChanged(const MeshRenderer& renderer) {
     _looks.resize(renderer.materialCount());
     for (int slot = 0; slot < renderer.materialCount(); ++slot) {
         const Material& material = *renderer.material(slot);
-        changed |= Replace(_looks[slot], {material.color, material.shading, material.outline, material.castShadow, material.transparent});
+        changed |= Replace(_looks[slot],
+                           {material.color, material.shading, material.outline * outlineScale, material.castShadow, material.transparent});
     }
     return changed;
 }
@@ -156,7 +160,8 @@ void BakedMesh::Bake(const MeshRenderer& renderer, std::vector<WorldVertex>& ver
 
     const Placement rigid(renderer.transform().worldMatrix());
     joints.clear();
-    for (const auto& [transform, inverseBind] : renderer.joints()) joints.push_back(transform ? Placement(transform->worldMatrix() * inverseBind) : rigid);
+    for (const auto& [transform, inverseBind] : renderer.joints())
+        joints.push_back(transform ? Placement(transform->worldMatrix() * inverseBind) : rigid);
 
     const std::size_t meshStart = vertices.size();
     _surfaces.resize(renderer.mesh()->surfaces.size());
@@ -173,7 +178,7 @@ void BakedMesh::Bake(const MeshRenderer& renderer, std::vector<WorldVertex>& ver
         const std::span own = std::span(vertices).last(surface.vertices.size());
         ApplyShapes(surface, renderer.shapeWeights(), own);
 
-        const float outline = material.transparent ? 0 : material.outline;
+        const float outline = material.transparent ? 0 : _looks[slot].outline;
         const bool isSkinned = !joints.empty() && !surface.influences.empty();
         for (std::size_t i = 0; i < own.size(); ++i) {
             if (!isSkinned)

@@ -50,8 +50,8 @@ struct BakedSurface {
 class BakedMesh {
 public:
     /// Compares the renderer with how it was at the last call.
-    bool HasChanged(const MeshRenderer& renderer);
-    /// Appends the vertices of its visible surfaces.
+    bool HasChanged(const MeshRenderer& renderer, float outlineScale);
+    /// Appends the vertices of its visible surfaces, as `HasChanged` last saw them.
     void Bake(const MeshRenderer& renderer, std::vector<WorldVertex>& vertices);
 
     const std::vector<BakedSurface>& surfaces() const { return _surfaces; }

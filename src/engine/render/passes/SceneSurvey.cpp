@@ -58,7 +58,7 @@ void SceneSurvey::Bake(VertexStore& store, const View* sun) {
     for (const auto& [renderer, bounds, isSeen] : _candidates) {
         const bool casts = sun && sun->Sees(bounds) && CastsShadow(*renderer);
         if (!isSeen && !casts) continue;
-        DrawItem item = store.Add(*renderer);
+        DrawItem item = store.Add(*renderer, _stage ? CanvasStage::OUTLINE_SCALE : 1);
         const Bounds& exact = item.baked->bounds();
         if (exact.empty()) continue;
         // Sorting by the far end puts floors and walls behind what stands in front of them.
@@ -75,9 +75,8 @@ void SceneSurvey::Paint(Canvas& canvas) {
     Painter::ForEachRunning([&](Painter& painter) {
         if (Belongs(painter.object())) _painters.push_back(&painter);
     });
-    std::ranges::stable_sort(_painters, {}, [&](const Painter* painter) {
-        return std::pair(painter->order, -_view->DepthOf(painter->transform().position()));
-    });
+    std::ranges::stable_sort(
+        _painters, {}, [&](const Painter* painter) { return std::pair(painter->order, -_view->DepthOf(painter->transform().position())); });
     canvas.Clear();
     for (Painter* painter : _painters) painter->Paint(canvas, *_view);
 }

@@ -37,10 +37,10 @@ void VertexStore::Begin() {
     _vertices.clear();
 }
 
-DrawItem VertexStore::Add(MeshRenderer& renderer) {
+DrawItem VertexStore::Add(MeshRenderer& renderer, float outlineScale) {
     BakedMesh& baked = renderer.baked();
     auto& [firstVertex, residency, framesToSettle] = baked.stored;
-    if (baked.HasChanged(renderer)) {
+    if (baked.HasChanged(renderer, outlineScale)) {
         residency = 0;
         framesToSettle = renderer.object().isStatic && baked.bakeId() == 0 ? 0 : FRAMES_TO_SETTLE;
     } else if (framesToSettle > 0) {

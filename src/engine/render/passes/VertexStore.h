@@ -27,7 +27,7 @@ public:
 
     /// Items are good from `End` until the next `Begin`.
     void Begin();
-    DrawItem Add(MeshRenderer& renderer);
+    DrawItem Add(MeshRenderer& renderer, float outlineScale);
     void End();
 
 private:
