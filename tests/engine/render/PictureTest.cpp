@@ -148,15 +148,14 @@ TEST_F(PictureTest, ACrowdCostsNoMoreCallsThanOneAndWhatIsOutOfSightNothing) {
 }
 
 TEST_F(PictureTest, ACanvasIsPaintedInOrderWithClipsTexturesAndStages) {
-    SceneObject& stage = Make(R"({"model": "figure", "components": {"CanvasStage": {}}})");
+    SceneObject& stage = Make(R"({"model": "figure", "scale": 20, "components": {"CanvasStage": {}}})");
     Texture texture(1, 4);
     texture.Update(0, 0, 1, 2, std::array{Rgba8(0, 255, 0, 255), Rgba8(0, 255, 0, 255)});
     const auto fill = [&](const Brush& brush, Vec2 min, Vec2 max, Rgba8 color) {
         canvas.AddSprite(brush, Vec3((min + max) / 2.0f, 0), {(max.x - min.x) / 2, 0, 0}, {0, (min.y - max.y) / 2, 0}, color);
     };
     fill({}, {0, 0}, {100, 100}, {0, 0, 255, 255});
-    canvas.AddStage(*stage.GetComponent<CanvasStage>(), ComposeMatrix({50, 90, 0}, NO_ROTATION, {20, -20, 1}),
-                    ClipRect{{0, 30}, {100, 100}});
+    canvas.AddStage(*stage.GetComponent<CanvasStage>(), ComposeMatrix({50, 90, 0}, NO_ROTATION, {1, -1, 1}), ClipRect{{0, 30}, {100, 100}});
     fill({.texture = &texture, .clip = ClipRect{{0, 0}, {70, 100}}}, {0, 60}, {100, 100}, Rgba8(255));
     Draw();
 
