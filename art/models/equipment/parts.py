@@ -14,7 +14,7 @@ def is_light(mesh):
 
 def block(mesh, at, size, colour, turn=(0, 0, 0), bevel=None):
     """A box that is rounded as far as the mesh can afford."""
-    mesh.box(at, size, colour, turn, min(size) * 0.32 if bevel is None else bevel, steps=1 if is_light(mesh) else 3)
+    mesh.box(at, size, colour, turn, min(size) * 0.32 if bevel is None else bevel, steps=1 if is_light(mesh) else 2)
 
 
 def mat(mesh, at, width, depth, colour):
@@ -41,8 +41,8 @@ def barbell(finish, detail=1.0, grip=0.86):
             with mesh.at((grip + number * PLATE_WIDTH, 0, 0), (0, 90, 0)):
                 _plate(mesh, radius * (0.88 if is_light(mesh) else 1), colour)
         if not is_light(mesh):
-            mesh.rod((grip - 0.04, 0, 0), (grip + 0.02, 0, 0), 0.065, STEEL)
-            mesh.rod((end - 0.02, 0, 0), (end + 0.055, 0, 0), 0.062, NAVY)
+            mesh.rod((grip - 0.04, 0, 0), (grip + 0.02, 0, 0), 0.065, STEEL, steps=1)
+            mesh.rod((end - 0.02, 0, 0), (end + 0.055, 0, 0), 0.062, NAVY, steps=1)
     return mesh
 
 
@@ -50,8 +50,8 @@ def _plate(mesh, radius, colour):
     if is_light(mesh):
         mesh.loft([(0, 0), (0, radius), (0.09, radius), (0.09, 0)], colour, sides=24)
         return
-    face = [(0.018, 0), (0.018, radius * 0.68), (0, radius * 0.78), (0, radius - 0.025), (0.022, radius)]
-    mesh.loft(face + [(0.095 - z, r) for z, r in reversed(face)], colour, sides=28)
+    face = [(0.022, 0), (0, radius - 0.025), (0.024, radius)]
+    mesh.loft(face + [(0.095 - z, r) for z, r in reversed(face)], colour, sides=26)
 
 
 def dumbbell(finish, detail=1.0):

@@ -35,7 +35,7 @@ def squat_rack(finish, detail):
         star(frame, (0, y - 0.03, top + 0.2), 0.26, YELLOW)
         for _ in frame.both_sides():
             star(frame, (0.42, y - 0.03, top + 0.12), 0.14, WHITE)
-    weight = barbell(finish, detail, 0.72 if is_light(frame) else 0.86)
+    weight = barbell(finish, detail, 0.74 if is_light(frame) else 0.86)
     return Machine("squat", frame, {"Barbell": Part(weight, lambda t: solve(exercises.squat(t))["prop"], bar)})
 
 

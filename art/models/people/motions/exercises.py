@@ -29,7 +29,7 @@ _SITTING = BENCH_HEIGHT + 0.14 - HIP.z
 def _under_bar(depth, face, back=0.0):
     pose = STANDING.but(hips=(0, 0.13 * depth + back, -0.04 - 0.245 * depth), pelvis=(3 + 12 * depth, 0, 0), chest=(3 + 11 * depth, 0, 0),
                         head=(-9 - 5 * depth, 0, 0), legs=Leg((0.34, -0.02, ANKLE_HEIGHT), (1.2, -1, 0), 30), face=face,
-                        arms=Arm((0.5, *BAR_ON_BACK.yz), (0.5, -0.1, -1)))
+                        arms=Arm((0.54, *BAR_ON_BACK.yz), (0.5, 0.1, -1)))
     return pose.but(prop=tuple(solve(pose)["chest"] @ SKELETON.rest["chest"].inverted() @ BAR_ON_BACK))
 
 
