@@ -9,6 +9,7 @@ std::string FormatToKMB(const BigInt& number) {
     constexpr std::size_t GROUP = 3;
 
     std::string digits = number.str();
+    std::erase_if(digits, [](char c) { return c != '-' && (c < '0' || c > '9'); }); // Boost groups them as the global locale does.
     if (digits.size() <= GROUP) return digits;
 
     const std::size_t groups = std::min((digits.size() - 1) / GROUP, SUFFIXES.size());

@@ -78,11 +78,11 @@ float Scroller::NearestItem() const {
 }
 
 void Scroller::Grab(TouchEvent& touch) {
+    _grabbedAt = _panel.GlobalToLocal(touch.position)[_axis]; // It may start to follow while this touch lasts.
     if (!followsTouch) return;
     // A finger that stops a fast list does not mean the item that happens to be under it.
     touch.cancelsClick |= std::abs(_speed) > CATCHING_SPEED;
     _speed = 0;
-    _grabbedAt = _panel.GlobalToLocal(touch.position)[_axis];
 }
 
 void Scroller::Drag(TouchEvent& touch) {

@@ -1,0 +1,78 @@
+#include "foundation/FoundationTest.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/Frame.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/ui/Stage.h"
+
+#include <unistd.h>
+
+namespace pumvale {
+
+using namespace engine;
+
+FoundationTest::FoundationTest() : _folder(std::filesystem::temp_directory_path() / ("foundation" + std::to_string(getpid()))) {
+    _listener = Log::AddListener([this](LogLevel level, std::string_view text) {
+        if (level != LogLevel::Info) (level == LogLevel::Error ? _errors : _warnings).emplace_back(text);
+    });
+    std::filesystem::create_directories(_folder / "data");
+    Application::dataFolder = _folder / "data";
+    Resources::SetRoot(_folder / "assets");
+    Time::UseOwnClock({});
+    ui::Stage::Resize(Screen::size());
+    Spawn<Core>();
+}
+
+FoundationTest::~FoundationTest() {
+    ShutDown();
+    Log::RemoveListener(_listener);
+    std::filesystem::remove_all(_folder);
+    EXPECT_EQ(_errors.size(), _expectedErrors.size());
+    for (const std::string& part : _expectedErrors) EXPECT_THAT(_errors, testing::Contains(testing::HasSubstr(part)));
+}
+
+void FoundationTest::Frames(int count) {
+    for (int i = 0; i < count; ++i) RunFrame(1.0f / 60);
+}
+
+void FoundationTest::Wait(float seconds) {
+    Frames(static_cast<int>(std::lround(seconds * 60)));
+}
+
+void FoundationTest::Touch(Vec2 point) {
+    (Input::held() ? Input::Move : Input::Press)({point.x, Screen::height() - point.y});
+    Frames(1);
+}
+
+void FoundationTest::Lift() {
+    Input::Release();
+    Frames(1);
+}
+
+void FoundationTest::Tap(Vec2 point) {
+    Touch(point);
+    Lift();
+}
+
+std::filesystem::path FoundationTest::SourcePath(std::string_view path) {
+    return std::filesystem::path(PUMVALE_SOURCE_DIR) / path;
+}
+
+void FoundationTest::WriteAsset(std::string_view path, std::string_view content) {
+    ReplaceFile(Resources::root() / path, content);
+}
+
+void FoundationTest::UseGameAssets() {
+    Resources::SetRoot(SourcePath("assets"));
+}
+
+bool FoundationTest::Warned(std::string_view part) {
+    const std::vector<std::string> warnings = std::exchange(_warnings, {});
+    return std::ranges::any_of(warnings, [part](const std::string& text) { return text.find(part) != text.npos; });
+}
+
+} // namespace pumvale
