@@ -41,7 +41,7 @@ inline constexpr int UI = 5;
 } // namespace QuonLayers
 
 /// Gives its object a tag when it wakes.
-class QuonTagger final : public engine::Component {
+class QuonTagger : public engine::Component {
 public:
     std::string quonTag = QuonTags::Untagged;
 
