@@ -141,8 +141,8 @@ def wheel():
 def dial():
     """The speedometer: seven marks from -102 to 102 degrees."""
     centre = (300, 300)
-    face = path(sector(centre, 1, 294, -112, 112), INK, 10) + path(sector(centre, 1, 284, -110, 110), CARD[0])
-    hub = path(sector(centre, 1, 70, -179.9, 179.9), INK, 4)
+    face = path(f"M{polar(centre, 292, -112)}A292 292 0 1 1 {polar(centre, 292, 112)}Z", CARD[0], 12)
+    hub = rect(236, 236, 128, 128, 64, INK)
     colours = ("teal", "green", "green", "yellow", "orange", "red")
     bands = [path(sector(centre, 228, 272, -102 + 34 * i, -68 + 34 * i), PALETTE[name][0], 5) for i, name in enumerate(colours)]
     marks = [path(f"M{polar(centre, 212, angle)}L{polar(centre, 230, angle)}", "none", 7) for angle in range(-102, 103, 34)]
