@@ -13,4 +13,7 @@ std::array<std::uint8_t, 16> Md5(std::string_view bytes);
 /// and `DataError` when the padding is wrong, as it nearly always is under a wrong key.
 std::string DecryptAesCbc(std::string_view key, std::string_view vector, std::string_view encrypted);
 
+/// Undoes AES in GCM mode, whose 16-byte tag follows the encrypted bytes. Throws as above, and `DataError` when the tag does not match.
+std::string DecryptAesGcm(std::string_view key, std::string_view nonce, std::string_view encrypted);
+
 } // namespace engine

@@ -5,7 +5,7 @@
 namespace platform {
 
 /// A desktop computer. Its country and language come from the locale, and it has no ids by which it could be told from another.
-class LocalDevice final : public Device {
+class LocalDevice : public Device {
 public:
     std::string countryCode() const override;
     std::string language() const override;

@@ -4,16 +4,31 @@
 #include "engine/app/Application.h"
 #include "engine/input/Screen.h"
 #include "engine/net/Address.h"
+#include "engine/net/Cipher.h"
 #include "foundation/ui/Toolkit.h"
 #include "platform/Device.h"
 #include "platform/Services.h"
 #include "services/sdk/ServiceCfg.h"
+
+#include <boost/algorithm/hex.hpp>
 
 #include <cctype>
 
 namespace pumvale::ThirdInnerSdk {
 
 using engine::Application;
+
+namespace {
+std::string FromHex(std::string_view hex) {
+    std::string bytes;
+    boost::algorithm::unhex(hex.begin(), hex.end(), std::back_inserter(bytes));
+    return bytes;
+}
+} // namespace
+
+std::string BouncyCastleAesGcmTool::Decrypt(std::string_view content, std::string_view key, std::string_view nonce) {
+    return engine::DecryptAesGcm(FromHex(key), FromHex(nonce), FromHex(content));
+}
 
 void EmailTool::SendEmailCross(const std::string& email, const std::string& subject, const std::string& body) {
     engine::OpenAddress(fmt::format("mailto:{}?subject={}&body={}", email, EscapeURL(subject), EscapeURL(body)));

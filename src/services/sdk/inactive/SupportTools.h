@@ -5,8 +5,15 @@
 #include <string>
 #include <string_view>
 
-// Tools for a support page and for notched screens, which this game has no use for yet.
+// Tools for referrers, a support page and notched screens, which this game has no use for yet.
 namespace pumvale::ThirdInnerSdk {
+
+/// Opens the encrypted campaign data that a referrer can carry.
+class BouncyCastleAesGcmTool {
+public:
+    /// All three are hexadecimal. Throws when they are not, or do not belong together.
+    static std::string Decrypt(std::string_view content, std::string_view key, std::string_view nonce);
+};
 
 /// Writes a mail to the makers, with the facts about the device filled in.
 class EmailTool {
