@@ -14,6 +14,8 @@ public:
 
     /// Whether the countdown may run.
     bool startRace() const { return _startRace; }
+    /// From the start signal until the player crosses the line.
+    bool isRacing() const { return _isRunning && !_isRaceEnd; }
 
     virtual void EnterRace();
     void CanStartRace();
