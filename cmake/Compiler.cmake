@@ -22,7 +22,7 @@ endif()
 # The headers that nearly every source pays for.
 set(PUMVALE_COMMON_HEADERS
     <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional> <set> <span>
-    <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+    <string> <unordered_map> <utility> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
 # Adds every source below the given folders to a target.
 function(pumvale_sources target)

@@ -27,13 +27,14 @@ enum class UnknownFields { Refuse, Ignore };
 /// A place in a JSON document, which can say where it is when something there is wrong. It must not outlive its parent.
 class DataReader {
 public:
-    DataReader(const Json& json, std::string_view source, UnknownFields unknownFields = UnknownFields::Refuse,
-               const ReferenceResolver* resolver = nullptr)
-        : _json(&json), _name(source), _unknownFields(unknownFields), _resolver(resolver) {}
+    DataReader(const Json& json, std::string_view source, UnknownFields unknownFields = UnknownFields::Refuse)
+        : _json(&json), _name(source), _unknownFields(unknownFields) {}
 
     const Json& json() const { return *_json; }
     UnknownFields unknownFields() const { return _unknownFields; }
     const ReferenceResolver* resolver() const { return _resolver; }
+    /// The same place, with a way to follow the references in it.
+    DataReader With(const ReferenceResolver& resolver) const;
 
     std::optional<DataReader> Find(std::string_view name) const;
     /// A member that must be there.
@@ -48,8 +49,6 @@ public:
     std::int64_t Integer(std::int64_t min, std::int64_t max) const;
     double Number() const;
     const std::string& String() const;
-    /// Fills `out` from an array of exactly `count` numbers.
-    void Numbers(float* out, std::size_t count) const;
 
     /// As "scenes/Gym.json: objects[2].position".
     std::string Place() const;
@@ -63,7 +62,7 @@ private:
     std::string_view _name;
     std::size_t _index = 0;
     UnknownFields _unknownFields;
-    const ReferenceResolver* _resolver;
+    const ReferenceResolver* _resolver = nullptr;
 };
 
 } // namespace engine

@@ -12,6 +12,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -33,7 +34,9 @@ Json ToJson(const T& value);
 /// resource (as its path), and any type with a `static T Read(const DataReader&)`, such as `Color`, `Curve`, `Prefab` and `LayerMask`.
 class Fields {
 public:
-    explicit Fields(const DataReader& data) : _data(&data) {}
+    explicit Fields(const DataReader& data) : _blocks(&data, 1) {}
+    /// Reads several objects as one; where they name the same field, the last holds.
+    explicit Fields(std::span<const DataReader> blocks) : _blocks(blocks) {}
     explicit Fields(Json& output) : _output(&output) {}
 
     template <class T>
@@ -48,7 +51,7 @@ public:
     /// A field that the data must give.
     template <class T>
     void Required(std::string_view name, T& value) {
-        if (_data) (*_data)[name];
+        Demand(name);
         (*this)(name, value);
     }
 
@@ -59,8 +62,9 @@ public:
 
 private:
     std::optional<DataReader> Take(std::string_view name);
+    void Demand(std::string_view name) const;
 
-    const DataReader* _data = nullptr;
+    std::span<const DataReader> _blocks;
     Json* _output = nullptr;
     std::vector<const Json*> _taken;
 };

@@ -11,6 +11,8 @@ public:
 
     static constexpr float FIXED_DELTA = 0.02f;
     static constexpr float MAX_DELTA = 1.0f / 3;
+    /// Frame times do not add up exactly: a countdown this close to its end is over.
+    static constexpr float TOLERANCE = 1e-4f;
 
     /// This frame's game time: capped, and multiplied by `scale`.
     static float delta() { return _unscaledDelta * scale; }

@@ -21,6 +21,11 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    friend class Physics;
+
+    std::uint64_t _proxyId = 0;
 };
 
 class BoxCollider : public Collider {

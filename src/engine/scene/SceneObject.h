@@ -116,6 +116,7 @@ private:
     std::vector<SceneObject*>& siblings();
     void RefreshActivity();
     void SpreadActivity(std::vector<Ref<Component>>& affected);
+    static void RefreshStates(const std::vector<Ref<Component>>& components);
     void RetireTree();
 
     SceneObject* _parent = nullptr;

@@ -7,6 +7,7 @@
 namespace engine {
 
 /// Tweens, pauses and calls laid out on one time line, which plays as a single tween. It takes over the tweens that it is given.
+/// It only plays forwards, so its loops restart.
 class Sequence final : public Tween {
 public:
     static Sequence& Start(const Object& owner);
@@ -32,7 +33,6 @@ private:
 
     std::vector<Item> _items;
     float _lastAppended = 0;
-    float _shownTime = 0;
 };
 
 } // namespace engine

@@ -35,7 +35,7 @@ public:
 
     void Pause() { _paused = true; }
     void Play() { _paused = false; }
-    bool isPlaying() const { return alive() && !_paused; }
+    bool isPlaying() const { return isLive() && !_paused; }
     /// Stops where it stands, without the completion callback.
     void Kill();
     /// Jumps to the end and calls the completion callback.
@@ -44,6 +44,7 @@ public:
     static void KillAllOf(const Object& owner);
     static void UpdateAll();
     static int liveCount();
+    static void Clear();
 
 protected:
     Tween(const Object& owner, float seconds);
@@ -59,10 +60,13 @@ protected:
 private:
     friend class Sequence;
 
+    bool isLive() const { return alive() && _owner.alive(); }
     float totalDuration() const;
     /// Moves to `elapsed` seconds after it was made. Returns whether that is the end.
-    bool Seek(float elapsed);
-    void Advance();
+    bool Seek(double elapsed);
+    void SeekAndFinish(double elapsed);
+    /// Leaves the playing to a sequence.
+    std::shared_ptr<Tween> HandOver();
 
     Handle _owner;
     std::function<Step()> _begin;
@@ -70,7 +74,7 @@ private:
     Ease _ease = Ease::OutQuad;
     Curve _curve;
     float _delay = 0;
-    float _elapsed = 0;
+    double _elapsed = 0;
     int _loops = 1;
     int _pass = 0;
     LoopType _loopType = LoopType::Restart;
