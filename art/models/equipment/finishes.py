@@ -2,7 +2,7 @@
 
 from dataclasses import dataclass
 
-from kit.palette import BLUE, GOLD, GREY, INK, MINT, NAVY, ORANGE, PINK, PURPLE, RED, SLATE, TEAL, WHITE, YELLOW, darker
+from kit.palette import BLUE, GOLD, INK, MINT, NAVY, ORANGE, PINK, PURPLE, RED, SLATE, TEAL, WHITE, WOOD, YELLOW, darker
 
 
 @dataclass(frozen=True)
@@ -16,7 +16,7 @@ class Finish:
 
 
 FINISHES = (
-    Finish(0, frame=GREY, accent=SLATE, padding=RED, mat=MINT, plates=((0.23, SLATE),)),
+    Finish(0, frame=WOOD, accent=SLATE, padding=RED, mat=MINT, plates=((0.24, NAVY),)),
     Finish(1, frame=WHITE, accent=BLUE, padding=ORANGE, mat="#5BB2FF", plates=((0.28, BLUE), (0.2, ORANGE))),
     Finish(2, frame=NAVY, accent=YELLOW, padding=RED, mat=PURPLE, plates=((0.33, RED), (0.27, YELLOW), (0.2, BLUE))),
     Finish(3, frame=GOLD, accent=PINK, padding=PURPLE, mat=RED, plates=((0.4, YELLOW), (0.35, INK), (0.29, YELLOW))),

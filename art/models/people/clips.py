@@ -31,8 +31,8 @@ ATHLETES = {
     "unrack": Clip(exercises.unrack, 0.6, 12),
     "squat_ready": Clip(exercises.squat_ready, 3.6, 48),
     "bike_ready": Clip(exercises.bike_ready, 3.6, 48),
-    "pant": Clip(resting.pant, 0.55, 8),
-    "pant_seated": Clip(resting.pant_seated, 0.55, 8),
+    "pant": Clip(resting.pant, 0.55, 12),
+    "pant_seated": Clip(resting.pant_seated, 0.55, 12),
     "wipe_seated": Clip(partial(resting.wipe, seated=True), 1.3, 24),
     "drink_seated": Clip(partial(resting.drink, seated=True), 1.3, 18),
     "on_your_marks": Clip(racing.on_your_marks, 0.8, 8),
@@ -78,6 +78,8 @@ def _channels(joint):
     """Limbs only turn, which leaves the game free to move them apart as the body grows."""
     if joint == "eyes" or joint in MOUTHS:
         return ("scale",)
+    if joint.startswith("sweat"):
+        return ("location", "rotation_quaternion", "scale")
     if joint in ("hips", "prop") or joint.startswith("brow"):
         return ("location", "rotation_quaternion")
     return () if joint.startswith(("hand", "nape")) else ("rotation_quaternion",)

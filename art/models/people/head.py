@@ -6,13 +6,14 @@ from kit import Mesh, Vector
 from kit.palette import WHITE
 
 from .cast import BLUSH, SKIN
-from .rig import BROW, EYE, HEAD_CENTRE
+from .rig import BROW, EYE, HEAD_CENTRE, TEMPLE
 
 SKULL = Vector((0.3, 0.275, 0.295))
 SQUARENESS = 2.3
 LINE = "#33243F"
 BROWS = "#5E3424"
 THROAT = "#7A2236"
+SWEAT = "#D2F4FF"
 TONGUE = "#FF7485"
 
 
@@ -39,8 +40,16 @@ def make_head(person):
                 if person.moustache:
                     mesh.tube([face.point(*at, 3) for at in ((0, -0.108), (0.05, -0.112), (0.1, -0.122), (0.15, -0.1))],
                               (0.014, 0.027, 0.022, 0), BROWS)
+                if person.close_up:
+                    _sweat(mesh, "sweat_L" if side > 0 else "sweat_R")
             face.mouths()
     return mesh
+
+
+def _sweat(mesh, joint):
+    with mesh.bound(joint), mesh.at(TEMPLE):
+        for height, angle in ((0.06, 55), (-0.06, 92)):
+            mesh.loft([(-0.08, 0), (0, 0.028), (0.03, 0.031), (0.055, 0)], SWEAT, (0, 0, height), (0, angle, 0), sides=6)
 
 
 def _cheeks(height):

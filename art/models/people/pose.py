@@ -55,6 +55,7 @@ class Pose:
     left_leg: Leg = Leg()
     right_leg: Leg = Leg()
     face: Face = HAPPY
+    sweat: float = 0  # how far drops have flown from the temples: they show between 0 and 1
     prop: tuple = None  # where a two-handed prop is held; otherwise it stands upright in the right hand
     prop_turn: tuple = (0, 0, 0)
     at: tuple = (0, 0, 0)  # These two move and turn the whole pose, about the hips' rest position.
@@ -104,7 +105,7 @@ def solve(pose):
         _reach(joints, "thigh" + suffix, "shin" + suffix, (HIP.z - KNEE_HEIGHT, KNEE_HEIGHT - ANKLE_HEIGHT), mirrored(leg.ankle, side),
                mirrored(leg.knee, side), along=Vector((0, 0, -1)), folds=Vector((0, 1, 0)))
         attach("foot" + suffix, (leg.toe_down, 0, side * leg.toe_out))
-    _solve_face(joints, pose.face)
+    _solve_face(joints, pose.face, pose.sweat)
     joints["prop"] = place(pose.prop or fist(joints, -1).translation - Vector((0, 0, PROP_GRIP)), pose.prop_turn)
     whole = place(Vector(pose.at) + Vector((0, 0, HIP.z)), pose.turn) @ place((0, 0, -HIP.z))
     return {name: whole @ matrix for name, matrix in joints.items()}
@@ -151,12 +152,15 @@ def _frame(along, hinge):
     return Matrix((along, hinge, along.cross(hinge))).transposed()
 
 
-def _solve_face(joints, face):
+def _solve_face(joints, face, sweat):
     def feature(name, **change):
         joints[name] = joints["head"] @ SKELETON.local_rest(name) @ place(**change)
 
     feature("eyes", scale=(1, lerp(1, 0.3, face.shut ** 3), lerp(1, 0.05, face.shut)))
     for mouth in MOUTHS:
         feature(mouth, scale=(1, 1, 1 if mouth == face.mouth else HIDDEN))
+    flown = sweat if 0 < sweat < 1 else 0
     for side, suffix in SIDES:
+        feature("sweat" + suffix, at=(side * 0.42 * flown, 0, flown * (0.34 - 0.36 * flown)), turn=(0, side * 45 * flown, 0),
+                scale=max(HIDDEN, smoothstep(0, 0.2, flown) - smoothstep(0.6, 0.88, flown)))
         feature("brow" + suffix, at=(0, 0, -0.0005 * face.brows), turn=(0, -side * face.brows, 0))

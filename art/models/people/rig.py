@@ -16,6 +16,7 @@ HEAD_CENTRE = Vector((0, -0.02, 1.70))
 EYE = Vector((0.112, 0, -0.008))  # on the face, from the head's centre
 BROW = Vector((0.118, -0.26, 0.106))
 TOWEL_ANCHOR = Vector((0, 0.1, 1.2))
+TEMPLE = Vector((0.2, -0.1, 0.06))  # just under the skin
 MOUTHS = ("smile", "grin", "gasp", "frown")
 
 # How far a fully grown torso pushes the arms out and the head up. The arms slide straight sideways, which is along any bar they hold.
@@ -49,6 +50,7 @@ def make_skeleton(grows):
     for side, suffix in SIDES:
         shoulder = mirrored(SHOULDER, side)
         skeleton.add("brow" + suffix, "head", HEAD_CENTRE + mirrored(BROW, side))
+        skeleton.add("sweat" + suffix, "head", HEAD_CENTRE + mirrored(TEMPLE, side))
         skeleton.add("upper_arm" + suffix, on_rail("arm" + suffix, "chest", shoulder, (0, 0, 90 * side)), shoulder)
         skeleton.add("forearm" + suffix, "upper_arm" + suffix, shoulder + Vector((side * UPPER_ARM, 0, 0)))
         skeleton.add("hand" + suffix, "forearm" + suffix, shoulder + Vector((side * (UPPER_ARM + FOREARM), 0, 0)))

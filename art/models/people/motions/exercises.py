@@ -36,7 +36,7 @@ def _under_bar(depth, face, back=0.0):
 def squat(t):
     depth = repetition(t)
     pose = _under_bar(depth, mix(KEEN, STRAINING, depth))
-    return pose.but(head=(pose.head[0] + 4 * wave(t, delay=0.2) * swell(t), 0, 0))
+    return pose.but(head=(pose.head[0] + 4 * wave(t, delay=0.2) * swell(t), 0, 0), sweat=(t - 0.48) / 0.48)
 
 
 def squat_ready(t):
@@ -71,7 +71,7 @@ def bike_ready(t):
 
 def cycle(t):
     return on_bike(t).but(pelvis=(12, 5 * wave(t), 0), chest=(21 + 3 * swell(t, 2), 2.5 * wave(t), 0),
-                          head=(-9 + 3 * swell(t, 2, 0.15), 5 * wave(t, delay=0.1), 0), face=STRAINING)
+                          head=(-9 + 3 * swell(t, 2, 0.15), 5 * wave(t, delay=0.1), 0), face=STRAINING, sweat=t / 0.6)
 
 
 def _reclining(angle):

@@ -19,12 +19,12 @@ def pant(t):
     breath = swell(t)
     return STANDING.but(hips=(0, 0.1, -0.13 + 0.015 * breath), pelvis=(20, 0, 0), chest=(36 - 7 * breath, 0, 0),
                         arms=Arm((0.24, -0.22, 0.6), (1, 0.3, 0), gripping=1), legs=Leg((0.27, 0, ANKLE_HEIGHT), (0.5, -1, 0), 20),
-                        head=(-4 - 6 * breath, 0, 0), face=PUFFING)
+                        head=(-4 - 6 * breath, 0, 0), face=PUFFING, sweat=t)
 
 
 def pant_seated(t):
     breath = swell(t)
-    return on_bike().but(chest=(30 - 7 * breath, 0, 0), head=(8 - 9 * breath, 0, 0), face=eyes_shut(PUFFING))
+    return on_bike().but(chest=(30 - 7 * breath, 0, 0), head=(8 - 9 * breath, 0, 0), face=eyes_shut(PUFFING), sweat=t)
 
 
 def _upright(seated):
