@@ -1,3 +1,4 @@
+#include "app/components/Components.h"
 #include "engine/animation/Animator.h"
 #include "engine/app/Frame.h"
 #include "engine/base/Resources.h"
@@ -6,7 +7,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Display.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
 #include "viewer/Studio.h"
 
@@ -86,7 +86,7 @@ void Show(const Options& options) {
     const IVec2 size(options.size[0], options.size[1]);
     Screen::SetSize(size);
     Resources::SetRoot(options.assets);
-    RegisterRenderComponents();
+    pumvale::RegisterComponents();
     SetUpStudio(options);
 
     Display display({.size = size, .offscreen = true});

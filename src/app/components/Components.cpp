@@ -1,0 +1,14 @@
+#include "app/components/Components.h"
+
+#include "engine/app/EngineComponents.h"
+
+namespace pumvale {
+
+void RegisterComponents() {
+    engine::RegisterEngineComponents();
+    RegisterFoundationComponents();
+    RegisterCoreComponents();
+    RegisterServiceComponents();
+}
+
+} // namespace pumvale

@@ -1,0 +1,51 @@
+#include "engine/app/Desktop.h"
+
+#include <malloc.h>
+
+#include <csignal>
+#include <cstdlib>
+
+namespace engine::desktop {
+namespace {
+
+volatile std::sig_atomic_t quitSignalled = 0;
+
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+} // namespace
+
+void TuneAllocator() {
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+}
+
+void CatchQuitSignals() {
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { quitSignalled = 1; });
+}
+
+bool quitRequested() {
+    return quitSignalled != 0;
+}
+
+std::filesystem::path ProgramFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+std::filesystem::path DataFolder(std::string_view application) {
+    const std::filesystem::path chosen = Variable("XDG_DATA_HOME");
+    return (chosen.is_absolute() ? chosen : std::filesystem::path(Variable("HOME")) / ".local/share") / application;
+}
+
+std::string SystemLocale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const std::string value = Variable(name);
+        const std::string locale = value.substr(0, value.find_first_of(".@"));
+        if (!locale.empty()) return locale == "C" || locale == "POSIX" ? "en_US" : locale;
+    }
+    return "en_US";
+}
+
+} // namespace engine::desktop

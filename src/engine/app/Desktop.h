@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// All that the application needs of Linux in particular. A port to another system supplies these anew.
+namespace engine::desktop {
+
+/// Keeps the allocator from handing memory back between frames, which makes software drawing several times slower.
+void TuneAllocator();
+
+/// From now on SIGINT and SIGTERM only make `quitRequested` true.
+void CatchQuitSignals();
+bool quitRequested();
+
+std::filesystem::path ProgramFolder();
+/// Where the player's files of that application go.
+std::filesystem::path DataFolder(std::string_view application);
+/// As "de_DE".
+std::string SystemLocale();
+
+} // namespace engine::desktop
