@@ -14,10 +14,4 @@ struct DataAsset {
     }
 };
 
-/// The entry at `index`, or the nearest that there is: a save may name a level or a skin that the table no longer has.
-template <class T>
-const T& ClampedAt(const std::vector<T>& table, int index) {
-    return table.at(std::max(std::min(index, static_cast<int>(table.size()) - 1), 0));
-}
-
 } // namespace pumvale

@@ -44,6 +44,7 @@ void GameManager::Describe(engine::Fields& field) {
     field("popupWeight", _popupWeight);
     field("levelObjs", _levelObjs);
     field("maxLevel", _maxLevel);
+    field.Check(std::ranges::all_of(_arrMoneyValue, [](int value) { return value > 0; }), "every entry of arrMoneyValue must be above 0");
     field.Check(_levelObjs.empty() || _levelObjs.size() == THEME_COUNT, "levelObjs needs a level for each theme");
     field.Check(_maxLevel.empty() || _maxLevel.size() == THEME_COUNT, "maxLevel needs an entry for each theme");
 }

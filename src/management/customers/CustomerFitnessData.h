@@ -45,8 +45,6 @@ struct CustomerFitnessDataSet {
     /// The stored set, without those who were leaving and cut to the hundred who had come furthest.
     static CustomerFitnessDataSet FetchCache();
     static void Save(const CustomerFitnessDataSet& set);
-
-    void Describe(engine::Fields& field);
 };
 
 namespace CustomerFitnessDataExtends {

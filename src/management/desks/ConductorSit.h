@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Instances.h"
 #include "management/Anchor.h"
 
 namespace pumvale {
@@ -31,7 +32,7 @@ protected:
 };
 
 /// The seat at a machine, shown while a VIP waits there for the player.
-class ConductorSit final : public ConductorSitBase {
+class ConductorSit final : public ConductorSitBase, public engine::Instances<ConductorSit> {
 public:
     /// The seat that the tutorial points at.
     static inline Anchor tfSit;

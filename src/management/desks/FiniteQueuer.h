@@ -33,8 +33,7 @@ protected:
     int count() const { return static_cast<int>(_lstApplyers.size()); }
     /// -1 for one who is not queued.
     int IndexOf(const engine::SceneObject& customer) const;
-    /// Ends the jam if that customer is one of the two.
-    void CallOffQuarrelOf(const engine::SceneObject& customer);
+    void CallOffQuarrel();
 
     /// From the front. During a jam an entry can be empty.
     std::vector<engine::Ref<engine::SceneObject>> _lstApplyers;

@@ -28,6 +28,7 @@ private:
     void ExitFrontDesk();
     void SetOperating(bool isOperating);
     void OnNpcOneTicket();
+    void OnStaffLevelUp(Conductor& conductor);
     void ResumeTicketCheck();
 
     engine::Ref<FiniteQueuer> _queue;

@@ -14,13 +14,8 @@ class Facilities;
 /// A machine's work spot, for the player or for the staff member who is assigned to it. Further field: `facilities`.
 class MachineSpot : public WorkSpot {
 public:
-    /// A staff member is on the way.
-    bool isBooking = false;
-
-    bool needsWorker() const { return hasJob() && !_conductor; }
     /// The first work position.
     engine::SceneObject& workTf() const { return *_workTfs.at(0); }
-    void Interrupt(engine::SceneObject& worker) override;
     /// Moves the ring aside, and back.
     void MoveUI();
     void BackUIPos();

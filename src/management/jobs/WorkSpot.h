@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Instances.h"
 #include "management/jobs/IInterrupt.h"
 
 namespace pumvale {
@@ -11,6 +12,9 @@ class Conductor;
 /// Ends a job when its worker leaves the trigger on this object, which is somewhat wider than the spot's own, and disabled in the file.
 class InterruptTrigger final : public engine::Component {
 public:
+    /// Its spot's. It gets the object of each conductor that leaves.
+    engine::Delegate<void(engine::SceneObject&)> onLeft;
+
     void DisplayTrigger(bool isPlay);
 
 private:
@@ -19,10 +23,12 @@ private:
 
 /// A place where a job can wait. It takes the worker who enters the trigger on its object, and is done when its ring has filled.
 /// Fields: `interruptTrigger`, `uiClean` (the ring, inactive in the file). Both triggers are off until there is a job.
-class WorkSpot : public engine::Component, public IInterrupt {
+class WorkSpot : public engine::Component, public IInterrupt, public engine::Instances<WorkSpot> {
 public:
-    /// A job waits or is being done.
-    bool hasJob() const { return _hasJob; }
+    /// A staff member is on the way.
+    bool isBooking = false;
+
+    bool needsWorker() const { return _hasJob && !_conductor; }
     bool CheckCleaner(const Conductor* conductor) const { return conductor && _conductor == conductor; }
     void Interrupt(engine::SceneObject& worker) override;
 

@@ -67,8 +67,9 @@ private:
     HandItemType _itemType = HandItemType::None;
     bool _canStok = true;
     Transfer _transfer = Transfer::None;
-    /// The shelf, stand or can of the transfer.
+    /// The shelf, stand or can of the transfer, and the tag of its trigger.
     engine::Ref<engine::Component> _partner;
+    std::string _partnerTag;
     /// The transfer has not been reported yet.
     bool _isAnalysticsUtil = false;
 };

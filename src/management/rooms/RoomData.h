@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/extend/Collections.h"
 #include "management/DataAsset.h"
 
 namespace pumvale {
@@ -31,7 +32,7 @@ struct RoomData {
 struct RoomDataList : DataAsset<RoomDataList> {
     std::vector<RoomData> roomDataList;
 
-    const RoomData& GetRoomData(int idx) const { return ClampedAt(roomDataList, idx); }
+    const RoomData& GetRoomData(int idx) const { return QuonListExtend::ClampedAt(roomDataList, idx); }
 
     void Describe(engine::Fields& field) {
         field("roomDataList", roomDataList);

@@ -17,11 +17,10 @@ public:
     void Describe(engine::Fields& field) override;
 
 protected:
-    void OnWake() override { ChangeWall(_wallType); }
+    void OnWake() override { ChangeWall(_idxWall); }
 
 private:
     std::vector<engine::Ref<engine::SceneObject>> _arrWall;
-    WallType _wallType = WallType::Normal;
     WallType _idxWall = WallType::Normal;
 };
 

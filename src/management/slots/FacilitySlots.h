@@ -22,6 +22,7 @@ protected:
 
 private:
     void OnCameraArrived();
+    void OnPoppedIn();
 
     engine::Vec3 _scale{1};
 };

@@ -57,6 +57,7 @@ private:
     RidesSlotInfo _info;
     GUIDE_ID _guid = GUIDE_ID::NONE;
     bool _isAutoInit = false;
+    bool _hasShownPad = false;
     bool _hasUnlocked = false;
 };
 

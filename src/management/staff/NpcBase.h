@@ -66,6 +66,7 @@ private:
     int _curJobCount = 0;
     bool _isSleep = false;
     bool _canAwake = false;
+    bool _isWaking = false;
     bool _isStopMove = false;
 };
 

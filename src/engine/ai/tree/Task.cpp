@@ -58,7 +58,7 @@ std::unique_ptr<Task> Task::Read(const DataReader& data) {
 
 std::unique_ptr<Task> Task::Load(std::string_view path, const TreeScope& scope) {
     const auto file = Resources::Require<TreeFile>(path);
-    return Read(DataReader(file->root, file->name, UnknownFields::Refuse, &scope));
+    return Read(DataReader(file->root, file->name).With(scope));
 }
 
 void Task::Configure(const DataReader& data) {

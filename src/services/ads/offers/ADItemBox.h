@@ -27,7 +27,7 @@ public:
     static inline engine::Ref<ADItemBox> lastADItemBox;
 
     /// It has stock.
-    bool canLoad() const { return _canLoad; }
+    bool canLoad() const { return _curItemNum > 0; }
 
     void CheckingShowUp(ItemFacilities& itemFacilities);
     /// Shows the offer.
@@ -56,12 +56,9 @@ private:
     float _adCD = 30;
     engine::Ref<NumTipsWorldUI> _ui;
 
-    /// The crate that is being emptied.
-    int _curItemBoxIdx = 0;
     int _curItemNum = 0;
     engine::Ref<ItemFacilities> _itemFacilities;
     engine::Ref<engine::Tween> _tlFade;
-    bool _canLoad = false;
     bool _onLoad = false;
 };
 
