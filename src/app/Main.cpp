@@ -19,7 +19,7 @@ void Play(const pumvale::LaunchOptions& options) {
     desktop::CatchQuitSignals();
     FramePainter painter({.title = "Pumvale"});
     pumvale::Launch::Prepare(options);
-    painter.display.SetIcon(*Resources::Require<Image>("textures/icon"));
+    painter.display.SetIcon(Image::Load(Resources::root() / "textures/icon.png"));
     ResizeScreen(painter.display.size());
     Audio::OpenDevice();
     Haptics::OpenDevice();

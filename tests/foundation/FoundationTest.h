@@ -1,12 +1,15 @@
 #pragma once
 
 #include "foundation/base/Core.h"
+#include "support/Errors.h"
 
 #include <gmock/gmock.h>
 
 namespace pumvale {
 
-/// A 540x960 world with `Core` in it, a clock of its own, and empty folders for assets and saves. An unexpected error fails the test.
+using test::ExpectError;
+
+/// A 540x960 world with `Core` in it, a clock of its own, and empty folders for assets and saves.
 class FoundationTest : public testing::Test {
 protected:
     FoundationTest();
@@ -37,14 +40,13 @@ protected:
     static void WriteAsset(std::string_view path, std::string_view content);
     static void UseGameAssets();
 
-    void ExpectError(std::string part) { _expectedErrors.push_back(std::move(part)); }
     /// Whether such a warning has been logged since this was last asked.
     bool Warned(std::string_view part);
 
 private:
     std::filesystem::path _folder;
     int _listener;
-    std::vector<std::string> _warnings, _errors, _expectedErrors;
+    std::vector<std::string> _warnings;
 };
 
 } // namespace pumvale

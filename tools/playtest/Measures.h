@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/base/Json.h"
+
+#include <string_view>
+
+namespace engine {
+class FramePainter;
+}
+
+// What the driver can tell of the game without touching it.
+namespace playtest {
+
+engine::Json GameState();
+engine::Json ObjectsWith(std::string_view componentType);
+engine::Json StoredValue(std::string_view key);
+/// The texts on screen that do not fit their boxes.
+engine::Json OverflowingTexts();
+/// Runs and draws frames, waiting for each to finish.
+engine::Json Bench(engine::FramePainter& painter, int frames);
+
+} // namespace playtest
