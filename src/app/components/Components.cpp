@@ -9,6 +9,7 @@ void RegisterComponents() {
     RegisterFoundationComponents();
     RegisterCoreComponents();
     RegisterServiceComponents();
+    RegisterGymLabelComponents();
     RegisterManagementComponents();
 }
 

@@ -8,6 +8,7 @@ void RegisterComponents();
 void RegisterFoundationComponents();
 void RegisterCoreComponents();
 void RegisterServiceComponents();
+void RegisterGymLabelComponents();
 void RegisterManagementComponents();
 
 } // namespace pumvale

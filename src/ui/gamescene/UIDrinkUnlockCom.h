@@ -1,16 +1,13 @@
 #pragma once
 
-#include "foundation/ui/Toolkit.h"
+#include "ui/gamescene/PadLabel.h"
 
 namespace pumvale::UI::GameScene {
 
 /// The label of a pad that unlocks a stand.
-class UIDrinkUnlockCom final : public ui::Binding<UIDrinkUnlockCom, ui::Panel> {
+class UIDrinkUnlockCom final : public ui::Binding<UIDrinkUnlockCom, PadLabel> {
 public:
     static constexpr std::string_view URL = "ui://yedm7u7bnqwkz";
-
-    ui::Child<ui::Image> imgProgress{this, "imgProgress"};
-    ui::Child<ui::Text> lblRemain{this, "lblRemain"};
 };
 
 } // namespace pumvale::UI::GameScene

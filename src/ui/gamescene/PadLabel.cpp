@@ -1,0 +1,12 @@
+#include "ui/gamescene/PadLabel.h"
+
+#include "foundation/format/NumberFormat.h"
+
+namespace pumvale::UI::GameScene {
+
+void PadLabel::UpdateProgress(int payed, int total) {
+    lblRemain->SetText(QuonIntExtend::FormatToKMB(total - payed));
+    imgProgress->SetHeight(total > 0 ? _fullHeight * static_cast<float>(payed) / static_cast<float>(total) : 0);
+}
+
+} // namespace pumvale::UI::GameScene

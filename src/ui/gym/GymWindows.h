@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine::ui {
+class Joystick;
+}
+
+namespace pumvale {
+
+/// The gym's windows, which the workout never registers.
+class GymWindows {
+public:
+    static void Register();
+    /// Opens the HUD. The stick lies under it, so that the player can still walk away while the HUD takes no touches.
+    static engine::ui::Joystick& OpenHud();
+};
+
+} // namespace pumvale
