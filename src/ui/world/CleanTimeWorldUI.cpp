@@ -1,5 +1,6 @@
 #include "ui/world/CleanTimeWorldUI.h"
 
+#include "engine/base/Fields.h"
 #include "engine/base/Time.h"
 #include "ui/gamescene/UICleanTimeCom.h"
 
@@ -37,7 +38,7 @@ void CleanTimeWorldUI::HideUI() {
 
 void CleanTimeWorldUI::OnUpdate() {
     if (!_uiTimer || !_uiTimer->visible() || _cleanSpeed == 0) return;
-    _fillAmount += engine::Time::deltaTime() * _cleanSpeed;
+    _fillAmount += engine::Time::delta() * _cleanSpeed;
     UpdateRing();
 }
 

@@ -20,7 +20,7 @@ void CutTicketTimeUIProbe::CutTicketCD(float totalTime, engine::Action onComplet
 
 void CutTicketTimeUIProbe::OnUpdate() {
     if (!_uiTimer || !_uiTimer->visible()) return;
-    _passTime += engine::Time::deltaTime();
+    _passTime += engine::Time::delta();
     UpdateClock();
 }
 
@@ -31,8 +31,7 @@ void CutTicketTimeUIProbe::UpdateClock() {
 
     _uiTimer->imgProgress->SetFillAmount(1 - _passTime / _totalTime);
     Align2Global(); // Whoever carries it has walked to the desk since it was made.
-    if (const engine::Camera* camera = engine::Camera::Main())
-        _uiTimer->displayObject().transform().SetRotation(camera->transform().rotation());
+    if (const engine::Camera* camera = engine::Camera::Main()) _uiTimer->displayObject().SetRotation(camera->transform().rotation());
 }
 
 } // namespace pumvale

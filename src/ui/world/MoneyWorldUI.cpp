@@ -1,6 +1,7 @@
 #include "ui/world/MoneyWorldUI.h"
 
 #include "core/state/GameManager.h"
+#include "engine/base/Fields.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/pool/ObjectPooler.h"

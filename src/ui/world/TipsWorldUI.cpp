@@ -1,5 +1,6 @@
 #include "ui/world/TipsWorldUI.h"
 
+#include "engine/base/Fields.h"
 #include "engine/tween/Tweens.h"
 #include "ui/gamescene/UITipsCom.h"
 
