@@ -32,7 +32,10 @@ class Model:
         self._triangles = 0
 
     def add(self, name, mesh=None, material=WORLD, parent=None, at=(0, 0, 0), turn=(0, 0, 0), scale=1):
-        """Adds a node, placed relative to the node or joint named as its parent. Without a mesh it is an anchor or a group."""
+        """Adds a node, placed relative to the node or joint named as its parent. Without a mesh it is an anchor or a group.
+
+        Blender wants every name once. Where the game wants one twice, prefix it: "Left/Pane" is saved as "Pane".
+        """
         if name in self.nodes:
             raise ValueError(f"{self.resource} has two nodes named {name}")
         data, self._origins[name] = surface.to_blender(name, mesh, material, self.unit) if mesh else (None, ())
@@ -97,12 +100,25 @@ class Model:
             (self.rig.pose.bones[node] if self._is_joint(node) else self.nodes[node]).matrix_basis = self._basis(node, matrix)
 
     def save(self):
-        bpy.ops.export_scene.gltf(filepath=str(asset_file(self.resource, "glb")), export_format="GLB", export_extras=True,
+        path = asset_file(self.resource, "glb")
+        bpy.ops.export_scene.gltf(filepath=str(path), export_format="GLB", export_extras=True,
                                   export_attributes=True, export_force_sampling=False, export_frame_range=False)
+        self._drop_name_prefixes(path)
         meshes = sum(node.type == "MESH" for node in self.nodes.values())
         print(f"made {self.resource}: {self._triangles} triangles in {meshes} meshes")
         if self.preview_folder and meshes:
             preview.render(self.preview_folder / f"{self.resource.replace('/', '_')}.png")
+
+    def _drop_name_prefixes(self, path):
+        """Rewrites the file's JSON chunk at the same length, so that nothing else in it moves."""
+        prefixed = [name for name in self.nodes if "/" in name]
+        if not prefixed:
+            return
+        content = path.read_bytes()
+        for name in prefixed:
+            quoted = f'"{name}"'.encode()
+            content = content.replace(quoted, f'"{name.rpartition("/")[2]}"'.encode().ljust(len(quoted)))
+        path.write_bytes(content)
 
     def _is_joint(self, name):
         return self.skeleton is not None and name in self.skeleton.parents
