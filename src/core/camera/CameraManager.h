@@ -4,9 +4,8 @@
 #include "foundation/base/SingletonMonoBase.h"
 
 namespace engine {
-class CameraBrain;
 class VirtualCamera;
-} // namespace engine
+}
 
 namespace pumvale {
 
@@ -44,12 +43,12 @@ protected:
 private:
     void OnUpdate() override;
     engine::VirtualCamera& CameraOf(CineCameraId id) const;
+    float BlendTimeTo(CineCameraId id) const;
     void ValidateCameras(const engine::Transform* target);
     void OnIdleCameraArrived();
 
     std::vector<engine::Ref<engine::VirtualCamera>> _arrCameras;
     std::vector<engine::LayerMask> _arrCullingMask;
-    engine::Ref<engine::CameraBrain> _brain;
     CineCameraId _curCamera = CineCameraId::Idle;
     float _closeUpTime = 0;
     float _timer = 0;
@@ -58,7 +57,6 @@ private:
     float _rotationSpeed = 100;
     bool _isRotateCamera = false;
     bool _isDragging = false;
-    engine::Vec2 _lastTouchPosition{0};
     float _maxDamp = 0.6f;
     /// The speed up to which the full damping applies.
     float _maxSpeed = 300;
