@@ -7,6 +7,7 @@
 #include "management/player/PlayerControl.h"
 #include "management/rooms/RoomControl.h"
 #include "management/slots/SlotBase.h"
+#include "services/ads/offers/AdDollarSuitcase.h"
 #include "ui/gym/GymWindows.h"
 
 namespace pumvale {
@@ -25,6 +26,7 @@ void GymLauncher::OnUpdate() {
     GymManager::inst()->InitGym();
     RoomControl::InitAllRoomState();
     if (const auto guide = GuideManager::inst()) guide->Init();
+    if (const auto suitcases = AdDollarSuitcase::inst()) suitcases->CheckingShowUp();
 
     BringFirstCustomers();
     PlayerControl::inst()->SetJoystick(GymWindows::OpenHud());
