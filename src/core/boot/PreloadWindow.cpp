@@ -26,6 +26,7 @@ void PreloadWindow::OnInit() {
     _uiPanel = skin<UI::Preload::UIPreloadFrame>();
     _uiPanel->lblTitle->SetText(GameText::UI_4());
     InitControl();
+    Essential([] { LangueModel::inst().Init(); }); // The consent form comes before the loading, and must be understood.
     ThirdInit::inst()->Init();
 }
 

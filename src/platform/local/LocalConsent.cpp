@@ -1,22 +1,40 @@
 #include "platform/local/LocalConsent.h"
 
+#include "engine/app/Application.h"
+#include "engine/base/Log.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/Settings.h"
 #include "platform/local/Courier.h"
 #include "platform/local/Journal.h"
 #include "platform/local/OverlayViews.h"
 
+#include <fstream>
+
 namespace platform {
 
-using engine::Settings;
-
 namespace {
-constexpr int UNANSWERED = -1, DECLINED = 0, ACCEPTED = 1;
+constexpr char ACCEPTED[] = "accepted", DECLINED[] = "declined";
+/// A script can answer in advance by saving 1 or 0 under this key.
+constexpr char ADVANCE_ANSWER_KEY[] = "consent_answer";
+
+/// Not in a save, as the workout and the gym have one each and the answer holds for both.
+std::filesystem::path AnswerFile() {
+    return engine::Application::dataFolder / "consent.txt";
 }
+
+std::optional<bool> EarlierAnswer() {
+    std::string word;
+    std::ifstream(AnswerFile()) >> word;
+    if (word == ACCEPTED || word == DECLINED) return word == ACCEPTED;
+    if (engine::Settings::HasKey(ADVANCE_ANSWER_KEY)) return engine::Settings::GetInt(ADVANCE_ANSWER_KEY) == 1;
+    return std::nullopt;
+}
+} // namespace
 
 LocalConsent::LocalConsent(Setup::Consent mode, Courier& courier, Journal& journal) : _mode(mode), _courier(courier), _journal(journal) {}
 
 void LocalConsent::UpdateInformation(const Request&, Done done) {
-    ApplySavedAnswer();
+    if (const std::optional<bool> accepted = EarlierAnswer()) TakeAnswer(*accepted);
     std::optional<std::string> error;
     if (_mode == Setup::Consent::error) error = "the consent information could not be fetched";
     _courier.Answer(std::bind_front(std::move(done), error));
@@ -24,7 +42,7 @@ void LocalConsent::UpdateInformation(const Request&, Done done) {
 
 void LocalConsent::ShowFormIfRequired(Done done) {
     _courier.RunOnMainThread([this, done = std::move(done)] {
-        if (_mode == Setup::Consent::required && Settings::GetInt(ANSWER_KEY, UNANSWERED) == UNANSWERED)
+        if (_mode == Setup::Consent::required && !_isAnswered)
             ShowForm(done);
         else
             _courier.Answer(std::bind_front(done, std::nullopt));
@@ -33,19 +51,19 @@ void LocalConsent::ShowFormIfRequired(Done done) {
 
 void LocalConsent::ShowForm(const Done& done) {
     const engine::Ref<ConsentView> form = ConsentView::Show();
-    const auto answer = [this, form, done](int choice) {
-        Settings::SetInt(ANSWER_KEY, choice);
-        Settings::Save();
-        ApplySavedAnswer();
+    const auto answer = [this, form, done](bool accepted) {
+        TakeAnswer(accepted);
+        engine::Guarded("saving the consent", [accepted] { engine::ReplaceFile(AnswerFile(), accepted ? ACCEPTED : DECLINED); });
         _courier.Answer(std::bind_front(done, std::nullopt));
         form->Dispose();
     };
-    form->btnAccept->onClick += {this, [answer] { answer(ACCEPTED); }};
-    form->btnDecline->onClick += {this, [answer] { answer(DECLINED); }};
+    form->btnAccept->onClick += {this, [answer] { answer(true); }};
+    form->btnDecline->onClick += {this, [answer] { answer(false); }};
 }
 
-void LocalConsent::ApplySavedAnswer() {
-    if (Settings::GetInt(ANSWER_KEY, UNANSWERED) == DECLINED) _journal.Close();
+void LocalConsent::TakeAnswer(bool accepted) {
+    _isAnswered = true;
+    if (!accepted) _journal.Close();
 }
 
 } // namespace platform

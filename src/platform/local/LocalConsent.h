@@ -12,9 +12,6 @@ class Journal;
 /// Shows the consent form until it has been answered once. A decline closes the journal, in this run and in every later one.
 class LocalConsent final : public ConsentService, public engine::Object {
 public:
-    /// Saved as 1 for an acceptance and 0 for a decline.
-    static constexpr char ANSWER_KEY[] = "consent_answer";
-
     LocalConsent(Setup::Consent mode, Courier& courier, Journal& journal);
 
     void UpdateInformation(const Request& request, Done done) override;
@@ -22,11 +19,12 @@ public:
 
 private:
     void ShowForm(const Done& done);
-    void ApplySavedAnswer();
+    void TakeAnswer(bool accepted);
 
     const Setup::Consent _mode;
     Courier& _courier;
     Journal& _journal;
+    bool _isAnswered = false;
 };
 
 } // namespace platform
