@@ -109,6 +109,14 @@ def ring():
     return document(192, 192, '<circle cx="96" cy="96" r="86" fill="none" stroke="#fff" stroke-width="18"/>')
 
 
+def pad_outline():
+    """The dashed line round a pad on the gym's floor: three dashes to a side, and one round each corner."""
+    dash = (4 * 264 + 2 * math.pi * 48) / 16
+    line = 'fill="none" stroke="#fff" stroke-width="18" stroke-linecap="round"'
+    dashes = f'stroke-dasharray="{dash - 40:.2f} 40" stroke-dashoffset="{(dash - 40) / 2 + math.pi * 12:.2f}"'
+    return document(384, 384, f'<rect x="12" y="12" width="360" height="360" rx="48" {line} {dashes}/>')
+
+
 def fading(size, shape):
     """A white shape that fades out from the middle of the picture."""
     gradient = (

@@ -14,13 +14,13 @@ class WinTool {
 public:
     /// One row of the table.
     struct Window {
-        /// `Constructor` gives the arguments with which it is opened, as in `void(bool, int)`.
-        template <class Skin, class Class, class Constructor = void()>
-        static Window Of(WindowId id) {
-            return {id, SkinClass::Of<Skin>(), WindowClass::Of<Class, Constructor>()};
+        /// `Constructors` give the arguments with which it can be opened, as in `void(bool, int)`.
+        template <class Skin, class Class, class... Constructors>
+        static Window Of(WindowKey id) {
+            return {id, SkinClass::Of<Skin>(), WindowClass::Of<Class, Constructors...>()};
         }
 
-        WindowId windowId;
+        WindowKey windowId;
         SkinClass skinType;
         WindowClass windowType;
         bool multiOpen = false;

@@ -78,6 +78,7 @@
 #include "ui/game/UIUnLockBtn.h"
 #include "ui/game/UIUnlockStaffFrame.h"
 #include "ui/game/UIVipProgressCom.h"
+#include "ui/game/UIWalkStick.h"
 
 namespace pumvale::UI::Game {
 
@@ -93,7 +94,8 @@ void GameBinder::BindAll() {
                       UIStaffIcon, UIBtnStaffLevelUp, UILeftGlobalBufferCom, UISettingFrame, UIRateUsAskFrame, UIGuideFingerCom,
                       UIDreamBubbleCom, UIFrankWrapper, UIMoneyCom, UIFreeGemCom, UIGemCom, UIGemItem, UIPowerUpTipCom, UISettlementFrame,
                       UIPlayBtn, UIUnlockStaffFrame, UIBtnGetStaffMultAd, UIBuildFrame, UIBuildLV, UIBuildLVComp, UITxtTipComp, UIPowerCom,
-                      UIBuildBtn, UICouponCom, UIBackBtn, UICouponItem, UIRidesItemCom, UIUnLockBtn, UIRidesSelectCom, UIRidesBtn>();
+                      UIBuildBtn, UICouponCom, UIBackBtn, UICouponItem, UIRidesItemCom, UIUnLockBtn, UIRidesSelectCom, UIRidesBtn,
+                      UIWalkStick>();
 }
 
 } // namespace pumvale::UI::Game

@@ -3,6 +3,10 @@
 #include "foundation/ui/Toolkit.h"
 #include "ui/game/UIPartIconComp.h"
 
+namespace pumvale {
+class Customer;
+}
+
 namespace pumvale::UI::Game {
 
 /// The bubble that shows which muscle a customer dreams of.
@@ -12,6 +16,14 @@ public:
 
     ui::Child<UIPartIconComp> comPartIcon{this, "comPartIcon"};
     ui::Child<ui::Transition> tlShow{this, "tlShow"};
+
+    /// Pops up over the customer, and stays there.
+    void Init(Customer& customer);
+
+private:
+    void OnUpdate() override;
+
+    engine::Ref<Customer> _customer;
 };
 
 } // namespace pumvale::UI::Game

@@ -3,6 +3,10 @@
 #include "foundation/ui/Toolkit.h"
 #include "ui/game/UIPartIconComp.h"
 
+namespace pumvale {
+enum class MuscleType;
+}
+
 namespace pumvale::UI::Game {
 
 /// A customer's goal for one muscle group.
@@ -20,6 +24,11 @@ public:
     ui::Child<ui::Text> txtValue{this, "txtValue"};
     ui::Child<ui::Text> txtProgress{this, "txtProgress"};
     ui::Child<ui::Text> txtRate{this, "txtRate"};
+
+    void ShowMuscle(MuscleType muscle) {
+        muscleType->SetPage(static_cast<int>(muscle));
+        comIcon->muscleType->SetPage(static_cast<int>(muscle));
+    }
 };
 
 } // namespace pumvale::UI::Game

@@ -3,6 +3,10 @@
 #include "foundation/ui/Toolkit.h"
 #include "ui/game/UIFitnessProgramItemComp.h"
 
+namespace pumvale {
+class FitnessFacilities;
+}
+
 namespace pumvale::UI::Game {
 
 /// A machine of a fitness plan with the muscles that it trains.
@@ -12,6 +16,14 @@ public:
 
     ui::Child<ui::List> lstFitnessRate{this, "lstFitnessRate"};
     ui::Child<UIFitnessProgramItemComp> comPrgItem{this, "comPrgItem"};
+
+    void Init(FitnessFacilities& machine);
+    void RefreshFitnessDataList();
+
+private:
+    void RenderFitnessRateListItem(int index, ui::Widget& item);
+
+    engine::Ref<FitnessFacilities> _fitnessFacilities;
 };
 
 } // namespace pumvale::UI::Game

@@ -13,6 +13,7 @@ public:
     ui::Child<ui::Controller> ctrlShow{this, "ctrlShow"};
     ui::Child<ui::Controller> ctrlState{this, "ctrlState"};
     ui::Child<ui::Text> none{this, "none"};
+    ui::Child<ui::Panel> btnSetting{this, "btnSetting"};
     ui::Child<ui::Panel> tipsRoot{this, "tipsRoot"};
     ui::Child<UIOpenBuildBtn> btnOpenBuild{this, "btnOpenBuild"};
     ui::Child<ui::Transition> tlIn{this, "tlIn"};

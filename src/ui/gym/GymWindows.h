@@ -6,6 +6,9 @@ class Joystick;
 
 namespace pumvale {
 
+/// The HUD is the one window that has no `WindowId`.
+enum class GymWindowId { GYM_HUD };
+
 /// The gym's windows, which the workout never registers.
 class GymWindows {
 public:

@@ -1,0 +1,48 @@
+#include "ui/gym/SuitcaseWindow.h"
+
+#include "core/state/GameManager.h"
+#include "foundation/format/NumberFormat.h"
+#include "management/gym/GymManager.h"
+#include "management/player/PlayerControl.h"
+#include "services/ads/offers/AdDollarSuitcase.h"
+#include "services/analytics/AnalysticsUtil.h"
+#include "ui/game/UISuitcaseFrame.h"
+
+namespace pumvale {
+
+SuitcaseWindow::SuitcaseWindow() {
+    UsePopupStyle();
+    LockJoystick();
+}
+
+void SuitcaseWindow::OnInit() {
+    VideoOfferWindow::OnInit();
+    auto& pane = *skin<UI::Game::UISuitcaseFrame>();
+    _cntMoney = GymManager::inst()->FetchCurMoneyCnt();
+    pane.lblMoney->SetText("+ " + QuonIntExtend::FormatToKMB(_cntMoney));
+    Report(SHOWN);
+    InitControl(AdSceneName::SCN_VIDEO_IDLECASHBOX, *pane.btnGetMoney, *pane.btnClose);
+}
+
+void SuitcaseWindow::OnVideoReward() {
+    GameManager::inst()->HFT(_cntMoney);
+    Report(TAKEN);
+    GameManager::inst()->AdRewardMoney2Player(_cntMoney, PlayerControl::inst()->transform().position());
+    Close();
+}
+
+void SuitcaseWindow::CloseBtnClick() {
+    Report(DECLINED);
+    Close();
+}
+
+void SuitcaseWindow::Close() {
+    if (const auto suitcase = AdDollarSuitcase::inst()) suitcase->Rewarded();
+    VideoOfferWindow::Close();
+}
+
+void SuitcaseWindow::Report(Step step) const {
+    AnalysticsUtil::CollectMoneyBox(step, _cntMoney, GameManager::inst()->money());
+}
+
+} // namespace pumvale

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/gym/VideoOfferWindow.h"
+
+namespace pumvale {
+
+/// Offers the suitcase of money.
+class SuitcaseWindow final : public VideoOfferWindow {
+public:
+    SuitcaseWindow();
+    /// The suitcase goes away for a while, whether it was taken or not.
+    void Close() override;
+
+private:
+    enum Step { SHOWN = 1, TAKEN, DECLINED };
+
+    void OnInit() override;
+    void OnVideoReward() override;
+    void CloseBtnClick() override;
+    void Report(Step step) const;
+
+    int _cntMoney = 0;
+};
+
+} // namespace pumvale

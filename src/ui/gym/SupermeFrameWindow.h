@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/gym/VideoOfferWindow.h"
+
+namespace pumvale {
+
+class Customer;
+
+/// Offers to turn the VIP who is training into a super customer.
+class SupermeFrameWindow final : public VideoOfferWindow {
+public:
+    explicit SupermeFrameWindow(Customer* customer);
+
+private:
+    void OnInit() override;
+    void OnVideoReward() override;
+    void CloseBtnClick() override;
+
+    engine::Ref<Customer> _customer;
+};
+
+} // namespace pumvale
