@@ -7,7 +7,6 @@
 #include "foundation/ui/WindowExtend.h"
 #include "platform/Overlays.h"
 #include "playtest/Refusal.h"
-#include "ui/WindowId.h"
 
 namespace playtest {
 namespace {
@@ -15,14 +14,14 @@ namespace {
 using namespace engine;
 
 struct NamedPane {
-    std::string_view name;
+    std::string name;
     ui::Panel* pane;
 };
 
-std::string_view NameOf(const pumvale::WindowExtend& window) {
+std::string NameOf(const pumvale::WindowExtend& window) {
     // The management HUD has no id of its own.
     if (TypeName(typeid(window)) == "GameFrameWindow") return "GYM_HUD";
-    return EnumName(static_cast<pumvale::WindowId>(window.windowId().value));
+    return window.windowId().name();
 }
 
 std::vector<NamedPane> ShownPanes() {
@@ -31,7 +30,7 @@ std::vector<NamedPane> ShownPanes() {
         if (const auto* window = dynamic_cast<pumvale::WindowExtend*>(child); window && window->isShown() && window->contentPane())
             panes.push_back({NameOf(*window), window->contentPane()});
     for (const std::string_view name : {platform::CONSENT_OVERLAY, platform::ADVERT_OVERLAY})
-        if (ui::Panel* overlay = platform::FindOverlay(name)) panes.push_back({name, overlay});
+        if (ui::Panel* overlay = platform::FindOverlay(name)) panes.push_back({std::string(name), overlay});
     return panes;
 }
 
