@@ -12,6 +12,7 @@
 #include "playtest/Finger.h"
 #include "playtest/Measures.h"
 #include "playtest/Refusal.h"
+#include "playtest/Walk.h"
 #include "playtest/Widgets.h"
 
 namespace playtest {
@@ -23,6 +24,7 @@ namespace {
 /// Every run starts at the same moment, a Monday noon.
 constexpr Time::WallTime START_OF_RUN = std::chrono::sys_days(std::chrono::year(2026) / 1 / 5) + std::chrono::hours(12);
 constexpr float DEFAULT_PATIENCE = 30;
+constexpr float DEFAULT_WALK_SECONDS = 60;
 
 int FramesIn(float seconds) {
     return static_cast<int>(std::lround(seconds * FRAMES_PER_SECOND));
@@ -132,6 +134,9 @@ Json Driver::Carry(Words& words) {
         TouchAt(words.Point() * Vec2(Screen::size()));
     } else if (command == "scroll") {
         ScrollIntoView(WidgetAt(words.Next()));
+    } else if (command == "walk") {
+        const Vec2 point = words.Point();
+        Walk(point, words.Number(DEFAULT_WALK_SECONDS));
     } else if (command == "escape") {
         Input::PressEscape();
         RunFrames(1);

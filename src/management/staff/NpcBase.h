@@ -24,6 +24,8 @@ public:
     /// Null until it is hired.
     NpcInfo* info() const { return _info; }
     bool IsSleep() const { return _isSleep; }
+    /// It has lain down, and nobody is waking it yet.
+    bool canAwake() const { return _canAwake; }
 
     /// The id is its slot's number.
     void Init(int npcId);

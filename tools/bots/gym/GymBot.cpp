@@ -1,0 +1,179 @@
+#include "bots/gym/GymBot.h"
+
+#include "core/state/GameManager.h"
+#include "engine/scene/Scene.h"
+#include "management/desks/BillboardSit.h"
+#include "management/desks/FrontDeskSit.h"
+#include "management/guide/Chores.h"
+#include "management/guide/GuideManager.h"
+#include "management/guide/PlayerGuidePointer.h"
+#include "management/gym/GymManager.h"
+#include "management/items/GarbageCan.h"
+#include "management/items/ItemFacilities.h"
+#include "management/items/ItemStorage.h"
+#include "management/money/MoneyMatrix.h"
+#include "management/player/GoodsStacker.h"
+#include "management/player/PlayerConductor.h"
+#include "management/player/PlayerControl.h"
+#include "management/slots/SlotBase.h"
+#include "management/staff/PorterNPC.h"
+
+namespace bots {
+
+using namespace pumvale;
+
+namespace {
+
+/// A walk is thought over again after this long.
+constexpr float RETHINK_SECONDS = 4;
+/// How long it gives a place to react before it tries again.
+constexpr float PATIENCE_SECONDS = 2;
+constexpr float IDLE_SECONDS = 0.25f;
+/// A pile that is worth a detour, as a share of the next purchase.
+constexpr int DETOUR_DIVISOR = 3;
+
+template <class T>
+std::vector<engine::Ref<T>> All() {
+    const std::vector<T*> found = engine::Scene::FindComponents<T>(engine::Search::IncludeInactive);
+    return {found.begin(), found.end()};
+}
+
+bool HasPorterFor(HandItemType itemType) {
+    const auto porters = NpcBase::dictNpc.find(StaffType::Porter);
+    return porters != NpcBase::dictNpc.end() && std::ranges::any_of(porters->second, [&](const engine::Ref<NpcBase>& npc) {
+               return npc && npc.As<PorterNPC>()->itemType() == itemType;
+           });
+}
+
+int Money() {
+    return GameManager::inst()->money();
+}
+
+} // namespace
+
+GymBot::GymBot(GymPlayer& player)
+    : _player(player), _slots(All<SlotBase>()), _stands(All<ItemFacilities>()), _pointer(All<PlayerGuidePointer>().at(0)),
+      _desk(All<FrontDeskSit>().at(0)->object()), _garbageCan(All<GarbageCan>().at(0)->object()) {
+    for (const engine::Ref<BillboardSit>& pad : All<BillboardSit>())
+        if (!pad.As<SuitcaseSit>()) _office = pad->object();
+}
+
+std::vector<int> GymBot::UnlockedSlots() const {
+    std::vector<int> unlocked;
+    for (const SlotBase* slot : _slots)
+        if (GameManager::inst()->HasRidesUnlocked(slot->numSlot())) unlocked.push_back(slot->numSlot());
+    return unlocked;
+}
+
+void GymBot::Act() {
+    if (_player.AnswerWindow()) return;
+    const PlayerControl& body = *PlayerControl::inst();
+    const bool isBusy = body.conductor().onWork() || body.IsJoystickLocked() || body.IsJoystickLocked(BreakJoyStickType::GUIDE);
+    if (isBusy) return _player.Wait(IDLE_SECONDS);
+
+    if (WakeStaff() || Restock()) return;
+    if (!GuideManager::inst()->HasAllGuideFinished()) {
+        if (!FollowArrow()) _player.Wait(IDLE_SECONDS);
+        return;
+    }
+    const SlotBase* next = CheapestSlot();
+    const int price = next ? SlotBase::SlotUnlockGap(*next) : 0;
+    if (!(TrainStaff() || Buy() || Collect(price / DETOUR_DIVISOR) || DoChore() || Collect(0))) _player.Wait(IDLE_SECONDS);
+}
+
+void GymBot::Visit(const engine::SceneObject& place) {
+    _player.StepOnto(place.position(), RETHINK_SECONDS);
+}
+
+bool GymBot::FollowArrow() {
+    if (!_pointer->isRunning()) return false;
+    const engine::Vec3 target = _pointer->posTarget();
+    if (!_player.StepOnto(target, RETHINK_SECONDS)) return true;
+    for (float waited = 0; waited < PATIENCE_SECONDS && _pointer->isRunning() && _pointer->posTarget() == target; waited += IDLE_SECONDS)
+        _player.Wait(IDLE_SECONDS);
+    return true;
+}
+
+bool GymBot::WakeStaff() {
+    for (const auto& [type, members] : NpcBase::dictNpc)
+        for (const NpcBase* npc : members) {
+            if (!npc || !npc->canAwake()) continue;
+            Visit(npc->object());
+            return true;
+        }
+    return false;
+}
+
+bool GymBot::Restock() {
+    // The tutorial has its own way with the first load of each kind.
+    const auto isTaught = [](HandItemType itemType) {
+        return !GuideManager::IsPending(itemType == HandItemType::Towel ? GUIDE_ID::CARRY_TOWEL : GUIDE_ID::VIEW_STOREHOUSE);
+    };
+    const GoodsStacker& arms = PlayerControl::inst()->stacker();
+    if (arms.hasItem() && !isTaught(arms.itemType())) return false;
+
+    for (const ItemFacilities* stand : _stands) {
+        if (!stand->isActive() || !isTaught(stand->itemType())) continue;
+        if (arms.hasItem() && arms.itemType() == stand->itemType() && stand->needCount() > 0) {
+            Visit(stand->tfRestock());
+            return true;
+        }
+        const ItemStorage* shelf = GymManager::inst()->ApplyCarry(stand->itemType());
+        if (!arms.hasItem() && shelf && stand->isItemSoldOut() && !HasPorterFor(stand->itemType())) {
+            Visit(shelf->pickupPos());
+            return true;
+        }
+    }
+    if (!arms.hasItem()) return false;
+    Visit(*_garbageCan);
+    return true;
+}
+
+const SlotBase* GymBot::CheapestSlot() const {
+    const SlotBase* cheapest = *std::ranges::min_element(_slots, {}, [](const SlotBase* slot) { return SlotBase::SlotUnlockGap(*slot); });
+    return SlotBase::SlotUnlockGap(*cheapest) < std::numeric_limits<int>::max() ? cheapest : nullptr;
+}
+
+bool GymBot::Buy() {
+    const engine::Ref<const SlotBase> slot = CheapestSlot();
+    if (!slot || SlotBase::SlotUnlockGap(*slot) > Money()) return false;
+    if (!_player.StepOnto(slot->transform().position(), RETHINK_SECONDS)) return true;
+    for (float waited = 0; waited < PATIENCE_SECONDS && CheapestSlot() == slot; waited += IDLE_SECONDS) _player.Wait(IDLE_SECONDS);
+    return true;
+}
+
+bool GymBot::TrainStaff() {
+    const auto level = GymPlayer::CheapestStaffLevel();
+    const SlotBase* slot = CheapestSlot();
+    // Staff levels are bought while they are the cheaper choice by far.
+    _player.mostForStaffLevel = slot ? SlotBase::SlotUnlockGap(*slot) / 2 : Money();
+    if (!_office || !_office->activeInHierarchy() || !level || level->price > _player.mostForStaffLevel) return false;
+    if (Money() < 2 * _player.mostForStaffLevel) return false;
+    Visit(*_office);
+    return true;
+}
+
+bool GymBot::DoChore() {
+    const engine::SceneObject* place = Chores::NearestJob(GymPlayer::position());
+    if (!place && Chores::IsDeskUnattended()) place = _desk;
+    if (!place) return false;
+    if (_player.StepOnto(place->position(), RETHINK_SECONDS)) _player.Wait(2 * IDLE_SECONDS);
+    return true;
+}
+
+bool GymBot::Collect(int leastValue) {
+    constexpr float COST_OF_STOPPING = 10;
+    const MoneyMatrix* best = nullptr;
+    float bestYield = 0;
+    for (const MoneyMatrix* pile : MoneyMatrix::GetAllMoneyMatrix()) {
+        const float way = glm::distance(pile->transform().position(), GymPlayer::position()) + COST_OF_STOPPING;
+        const float yield = static_cast<float>(pile->totalMoneyValue()) / way;
+        if (pile->totalMoneyValue() < leastValue || yield <= bestYield) continue;
+        best = pile;
+        bestYield = yield;
+    }
+    if (best) Visit(best->object());
+    return best;
+}
+
+} // namespace bots

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "bots/gym/GymPlayer.h"
+#include "engine/base/Ref.h"
+
+#include <vector>
+
+namespace engine {
+class SceneObject;
+}
+
+namespace pumvale {
+class ItemFacilities;
+class PlayerGuidePointer;
+class SlotBase;
+} // namespace pumvale
+
+namespace bots {
+
+/// Decides what the player does next. During the tutorial it goes where the arrow points; after that it keeps the gym running, collects
+/// the money and buys whatever is cheapest.
+class GymBot {
+public:
+    /// Call it once the game has started.
+    explicit GymBot(GymPlayer& player);
+
+    /// Does one small thing.
+    void Act();
+    /// The slots that have been bought, in the scene's order.
+    std::vector<int> UnlockedSlots() const;
+    bool isEverythingOpen() const { return UnlockedSlots().size() == _slots.size(); }
+
+private:
+    // Each of these tells whether it found something to do.
+    bool FollowArrow();
+    bool WakeStaff();
+    bool Restock();
+    bool Buy();
+    bool TrainStaff();
+    bool DoChore();
+    bool Collect(int leastValue);
+
+    const pumvale::SlotBase* CheapestSlot() const;
+    void Visit(const engine::SceneObject& place);
+
+    GymPlayer& _player;
+    std::vector<engine::Ref<pumvale::SlotBase>> _slots;
+    std::vector<engine::Ref<pumvale::ItemFacilities>> _stands;
+    engine::Ref<pumvale::PlayerGuidePointer> _pointer;
+    engine::Ref<engine::SceneObject> _desk, _office, _garbageCan;
+};
+
+} // namespace bots

@@ -1,0 +1,67 @@
+#include "bots/gym/GymWatch.h"
+
+#include "engine/ai/nav/NavMesh.h"
+#include "engine/app/Application.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
+#include "management/customers/Customer.h"
+#include "management/customers/CustomerManager.h"
+#include "management/facilities/FitnessFacilities.h"
+#include "management/gym/GymManager.h"
+
+namespace bots {
+
+using namespace pumvale;
+
+namespace {
+
+constexpr int FRAMES_BETWEEN_ROUNDS = 30;
+constexpr float LONGEST_FAIR_WAIT = 240;
+constexpr float SAME_PLACE = 0.5f;
+
+} // namespace
+
+GymWatch::GymWatch() {
+    engine::Application::onEveryFrame += {this, &GymWatch::Check};
+}
+
+void GymWatch::Check() {
+    if (!_fault.empty()) return;
+    if (engine::Log::errorCount() > 0) _fault = "an error was logged";
+    CheckRegister();
+    if (engine::Time::frame() % FRAMES_BETWEEN_ROUNDS == 0) CheckCustomers();
+}
+
+void GymWatch::CheckRegister() {
+    const GymManager& gym = *GymManager::inst();
+    int built = 0, inUse = 0;
+    for (const FitnessFacilities* machine : gym.GetAllRides()) {
+        built += machine->isActive();
+        inUse += machine->isActive() && !machine->canUse();
+    }
+    if (built != gym.unLockFitnessFacilitiesNum() || inUse != gym.curInUseNum())
+        _fault = fmt::format("{} of {} machines are in use, but the register says {} of {}", inUse, built, gym.curInUseNum(),
+                             gym.unLockFitnessFacilitiesNum());
+}
+
+void GymWatch::CheckCustomers() {
+    std::erase_if(_standing, [](const auto& entry) { return !entry.first.alive(); });
+    for (const Customer* customer : CustomerManager::inst()->lstAllCustomers()) {
+        const engine::Vec3 at = customer->transform().position();
+        const auto [entry, isNew] = _standing.try_emplace(customer->handle());
+        Standing& standing = entry->second;
+        const bool hasMoved = glm::distance(standing.position, at) > SAME_PLACE;
+        if (isNew || hasMoved || customer->isHurt()) standing = {at, engine::Time::now()};
+
+        const auto waited = static_cast<float>(engine::Time::now() - standing.since);
+        _longestWait = std::max(_longestWait, waited);
+        if (waited > LONGEST_FAIR_WAIT) _fault = fmt::format("a customer has stood at {:.1f} {:.1f} for {:.0f} s", at.x, at.z, waited);
+
+        const bool mayBeOnMachine = customer->curFitnessFacilities() && customer->hasTicketChecked();
+        const auto floor = engine::NavMesh::Main()->Nearest(at, engine::Walker::Agent);
+        if (!mayBeOnMachine && (!floor || glm::distance(floor->position, at) > 1))
+            _fault = fmt::format("a customer is off the floor, at {:.1f} {:.1f}", at.x, at.z);
+    }
+}
+
+} // namespace bots
