@@ -15,7 +15,7 @@ engine::SceneObject* NearestJob(engine::Vec3 from) {
     };
     ConductorSit::ForEachRunning([&](const ConductorSit& seat) { consider(seat.object()); });
     WorkSpot::ForEachRunning([&](const WorkSpot& spot) {
-        if (spot.needsWorker() && !spot.isBooking) consider(spot.object());
+        if (spot.needsWorker() && !spot.isBooking) consider(spot.workTf());
     });
     return nearest;
 }

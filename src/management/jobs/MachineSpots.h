@@ -15,7 +15,7 @@ class Facilities;
 class MachineSpot : public WorkSpot {
 public:
     /// The first work position.
-    engine::SceneObject& workTf() const { return *_workTfs.at(0); }
+    engine::SceneObject& workTf() const override { return *_workTfs.at(0); }
     /// Moves the ring aside, and back.
     void MoveUI();
     void BackUIPos();

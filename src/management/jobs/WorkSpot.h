@@ -29,6 +29,8 @@ public:
     bool isBooking = false;
 
     bool needsWorker() const { return _hasJob && !_conductor; }
+    /// Where the worker stands.
+    virtual engine::SceneObject& workTf() const { return object(); }
     bool CheckCleaner(const Conductor* conductor) const { return conductor && _conductor == conductor; }
     void Interrupt(engine::SceneObject& worker) override;
 
