@@ -13,7 +13,7 @@ namespace pumvale {
 /// Its object stands where the pad is, and moves to the top of the scene when it registers.
 ///
 /// Fields: `info` ({`numSlot`, `cost`, `strPreSlots`}), `objUnlocker` (the pad), `objHost` (optional), `guid` (the tutorial step that the
-/// pad waits for), `isAutoInit` (true unless a room's `slotArray` holds it).
+/// pad waits for), `isAutoInit` (turn it off for one that a room's `slotArray` holds).
 class SlotBase : public engine::Component {
 public:
     /// The lowest slot whose pad has shown since the last completed payment, or -1; and its object.
@@ -56,7 +56,7 @@ private:
     engine::Ref<engine::SceneObject> _objHost, _objUnlocker;
     RidesSlotInfo _info;
     GUIDE_ID _guid = GUIDE_ID::NONE;
-    bool _isAutoInit = false;
+    bool _isAutoInit = true;
     bool _hasShownPad = false;
     bool _hasUnlocked = false;
 };
