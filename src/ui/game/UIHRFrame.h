@@ -11,7 +11,7 @@ public:
 
     ui::Child<ui::Controller> ctrlState{this, "ctrlState"};
     ui::Child<ui::List> listStaffInfo{this, "listStaffInfo"};
-    ui::Child<ui::Panel> btnClose{this, "btnClose"};
+    ui::Child<ui::Widget> btnClose{this, "btnClose"};
 };
 
 } // namespace pumvale::UI::Game

@@ -11,6 +11,7 @@
 #include "management/items/GarbageCan.h"
 #include "management/items/ItemFacilities.h"
 #include "management/items/ItemStorage.h"
+#include "management/jobs/WorkSpot.h"
 #include "management/money/MoneyMatrix.h"
 #include "management/player/GoodsStacker.h"
 #include "management/player/PlayerConductor.h"
@@ -78,7 +79,8 @@ void GymBot::Act() {
     }
     const SlotBase* next = CheapestSlot();
     const int price = next ? SlotBase::SlotUnlockGap(*next) : 0;
-    if (!(TrainStaff() || Buy() || Collect(price / DETOUR_DIVISOR) || DoChore() || Collect(0))) _player.Wait(IDLE_SECONDS);
+    if (!(HelpCustomer() || TrainStaff() || Buy() || Collect(price / DETOUR_DIVISOR) || DoChore() || Collect(0)))
+        _player.Wait(IDLE_SECONDS);
 }
 
 void GymBot::Visit(const engine::SceneObject& place) {
@@ -153,12 +155,23 @@ bool GymBot::TrainStaff() {
     return true;
 }
 
+bool GymBot::HelpCustomer() {
+    const engine::SceneObject* place = nullptr;
+    ConductorSit::ForEachRunning([&](const ConductorSit& seat) { place = &seat.object(); });
+    WorkSpot::ForEachRunning([&](const WorkSpot& spot) {
+        if (spot.needsWorker() && (spot.workType() == WorkType::Cure || spot.workType() == WorkType::Mediate)) place = &spot.object();
+    });
+    return WorkAt(place);
+}
+
 bool GymBot::DoChore() {
     const engine::SceneObject* place = Chores::NearestJob(GymPlayer::position());
-    if (!place && Chores::IsDeskUnattended()) place = _desk;
-    if (!place) return false;
-    if (_player.StepOnto(place->position(), RETHINK_SECONDS)) _player.Wait(2 * IDLE_SECONDS);
-    return true;
+    return WorkAt(!place && Chores::IsDeskUnattended() ? _desk.get() : place);
+}
+
+bool GymBot::WorkAt(const engine::SceneObject* place) {
+    if (place && _player.StepOnto(place->position(), RETHINK_SECONDS)) _player.Wait(PATIENCE_SECONDS / 2);
+    return place;
 }
 
 bool GymBot::Collect(int leastValue) {

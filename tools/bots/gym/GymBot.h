@@ -37,7 +37,10 @@ private:
     bool Restock();
     bool Buy();
     bool TrainStaff();
+    /// One who waits for the player in person.
+    bool HelpCustomer();
     bool DoChore();
+    bool WorkAt(const engine::SceneObject* place);
     bool Collect(int leastValue);
 
     const pumvale::SlotBase* CheapestSlot() const;

@@ -1,0 +1,137 @@
+#include "engine/storage/Settings.h"
+#include "foundation/base/MsgType.h"
+#include "management/items/ItemStorage.h"
+#include "management/items/Stands.h"
+#include "management/jobs/MachineSpots.h"
+#include "management/player/GoodsStacker.h"
+#include "management/player/PlayerConductor.h"
+#include "management/slots/SlotBase.h"
+#include "management/staff/PorterNPC.h"
+#include "scenarios/gym/GymScenario.h"
+
+namespace pumvale {
+namespace {
+
+class StaffTest : public GymScenario {
+protected:
+    static NpcBase& Staff(int slot) { return *engine::Ref(NpcBase::GetNpc(slot)); }
+
+    void WakeUp(NpcBase& npc) {
+        Until("it lies down", 30, [&] { return npc.canAwake(); });
+        GoTo(npc.transform());
+        player.Wait(1);
+        EXPECT_FALSE(npc.IsSleep());
+    }
+};
+
+TEST_F(StaffTest, ThePlayerRepairsAndThenCleansAndMayBreakOffTheCleaning) {
+    Saved(101).bad = Saved(101).dirty = 1;
+    Start();
+    FitnessFacilities& machine = Machine(101);
+    EXPECT_TRUE(gym().isFull());
+
+    GoTo(machine.repairChecker()->GetRepairTf());
+    EXPECT_TRUE(body().IsJoystickLocked(BreakJoyStickType::DUTY));
+    Until("it is repaired", 6, [] { return game().FetchRidesInst(101).bad == 0; });
+    EXPECT_FALSE(body().IsJoystickLocked());
+
+    player.Wait(0.3f);
+    EXPECT_TRUE(body().conductor().onWork());
+    player.WalkTo(gym().RdmPosInGymWaitingArea());
+    player.Wait(5);
+    EXPECT_FALSE(machine.canUse());
+    EXPECT_FALSE(body().conductor().onWork());
+
+    GoTo(machine.cleanChecker()->workTf());
+    Until("it is open", 3, [&] { return machine.canUse(); });
+    EXPECT_EQ(gym().curInUseNum(), 0);
+}
+
+TEST_F(StaffTest, AMachineBreaksAtItsLastUseAndTheStaffPutItRightAlone) {
+    Own({TICKET_MAN, CLEANER, REPAIRMAN});
+    Start();
+    Until("the ticket man is at work", 20, [] { return gym().isFull(); });
+    const std::size_t listeners = MsgType::STAFF_LEVEL_UP.size();
+    const RidesInst& record = game().FetchRidesInst(101);
+    int uses = 0;
+    bool wasDirty = false;
+    Until("it breaks", 900, [&] {
+        for (Customer* customer : customers().lstAllCustomers()) customer->data().markVip = VipMark::Normal;
+        customers().DelayCustomerArgue();
+        uses += record.dirty && !wasDirty;
+        wasDirty = record.dirty;
+        return record.bad;
+    });
+    EXPECT_EQ(uses, gym().ticketPriceData()->arrRidesUseNum[0]);
+    Until("it is open again", 60, [&] { return !record.bad && !record.dirty; });
+    EXPECT_EQ(MsgType::STAFF_LEVEL_UP.size(), listeners);
+}
+
+TEST_F(StaffTest, ACleanerIsHiredOnItsPadAndWorksOnlyWhileAwake) {
+    Own({103, 102});
+    engine::Settings::SetInt("coin_cnt", 5000);
+    Start();
+    player.StepOnto(Pad(CLEANER).position());
+    Until("it is hired", 5, [&] { return Staff(CLEANER).isRunning() && !IsShown("STAFF_UNLOCK"); });
+    EXPECT_EQ(Money(), 5000 - SlotBase::FetchCost(CLEANER));
+
+    while (!Staff(CLEANER).OnJobEnd()) continue;
+    Machine(101).OnDirty();
+    player.Wait(30);
+    EXPECT_FALSE(Machine(101).canUse());
+    WakeUp(Staff(CLEANER));
+    Until("it is clean", 30, [] { return Machine(101).canUse(); });
+}
+
+TEST_F(StaffTest, TheDeskIsShutWhileTheTicketManSleeps) {
+    Own({103, 102, TICKET_MAN});
+    Start();
+    NpcBase& ticketMan = Staff(TICKET_MAN);
+    for (int job = 1; job < ticketMan.conductorData().jobCount; ++job) ticketMan.OnJobEnd();
+    player.Wait(30);
+    EXPECT_EQ(gym().curInUseNum(), 1);
+    WakeUp(ticketMan);
+    Until("the desk is open again", 10, [] { return gym().curInUseNum() == 2; });
+}
+
+TEST_F(StaffTest, APorterFillsEveryStandOfHisKindAndPutsTheRestBack) {
+    Own({TOWEL_STAND, DRINK_STAND, VENDING_MACHINE, DRINK_PORTER});
+    SaveItems({24, 24, 1, 1});
+    Start();
+    const auto& porter = dynamic_cast<PorterNPC&>(Staff(DRINK_PORTER));
+    Until("both are full", 240, [] { return The<DrinkFacilities>().needCount() == 0 && The<ColaStore>().needCount() == 0; });
+    Until("his hands are empty", 30, [&] { return !porter.stacker().hasItem(); });
+    EXPECT_GT(The<TowelFacilities>().needCount(), 0);
+
+    The<ColaStore>().BuyOneItem();
+    Until("it is full again", 60, [] { return The<ColaStore>().needCount() == 0; });
+}
+
+TEST_F(StaffTest, ThePlayerUnloadsWhatFitsAndPutsTheRestBack) {
+    Own({TOWEL_STAND});
+    SaveItems({-5, 1000, 1000, 1000}); // More than a shelf or a stand holds.
+    Start();
+    auto& stand = The<TowelFacilities>();
+    auto& shelf = The<ItemStorage>();
+    EXPECT_EQ(stand.needCount(), 0);
+    EXPECT_TRUE(shelf.isFullyLoaded());
+    stand.BuyOneItem();
+    stand.BuyOneItem();
+
+    GoTo(shelf.pickupPos());
+    player.Wait(1);
+    const int load = body().stacker().count();
+    EXPECT_TRUE(body().stacker().OnPorter(999));
+    GoTo(stand.tfRestock());
+    player.Wait(1);
+    EXPECT_EQ(stand.needCount(), 0);
+    EXPECT_EQ(body().stacker().count(), load - 2);
+    EXPECT_EQ(stand.loadItemMode(), LoadItemMode::STOP);
+
+    GoTo(shelf.pickupPos());
+    player.Wait(1);
+    EXPECT_FALSE(body().stacker().hasItem());
+}
+
+} // namespace
+} // namespace pumvale
