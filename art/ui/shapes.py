@@ -6,7 +6,7 @@ Each function returns an SVG document, one pixel to a design unit.
 import math
 
 INK = "#2B2350"
-OUTLINE = 5
+OUTLINE = 6
 
 # face, bottom edge
 PALETTE = {
@@ -49,11 +49,14 @@ def sector(centre, inner, outer, start, end):
 
 
 def slab(width, height, radius, colours, lip):
-    """An outlined block with a darker bottom edge: the body of every button and card."""
+    """An outlined block with a darker bottom edge: the body of every button and card.
+
+    A clear pixel all round keeps its edge smooth when it is turned.
+    """
     face, edge = colours
     inner = (OUTLINE, OUTLINE, width - 2 * OUTLINE)
     return (
-        rect(0, 0, width, height, radius + OUTLINE, INK)
+        rect(1, 1, width - 2, height - 2, radius + OUTLINE - 1, INK)
         + rect(*inner, height - 2 * OUTLINE, radius, edge)
         + rect(*inner, height - 2 * OUTLINE - lip, radius, face)
     )
@@ -65,7 +68,7 @@ def button(colours, width=112):
 
 def disc(colours):
     shine = '<ellipse cx="70" cy="39" rx="43" ry="26" fill="#fff" opacity=".26"/>'
-    return document(140, 150, slab(140, 150, 65, colours, lip=10), shine)
+    return document(140, 150, slab(140, 150, 64, colours, lip=10), shine)
 
 
 def card():

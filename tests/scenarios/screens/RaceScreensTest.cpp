@@ -1,0 +1,170 @@
+#include "core/race/RaceManager.h"
+#include "core/state/AdGlobalBuffer.h"
+#include "core/tables/GameDataManager.h"
+#include "core/workout/FitnessRides.h"
+#include "core/workout/PumvaleManager.h"
+#include "scenarios/screens/Screens.h"
+
+namespace pumvale {
+
+namespace {
+
+class RaceScreens : public Screens {
+protected:
+    /// Strong enough to beat the first rival with no tap.
+    void StartStrong(int coupons = 0) { Start({{"button_lv", Levels(0, 8, 8)}, {"coupon_cnt", coupons}, {"first_lvup", 1}}); }
+
+    void EnterRace() {
+        Do("tap GAME/comFitness/btnRace");
+        Do("wait 2.5");
+    }
+
+    void RaceToSettlement(bool taps = false) {
+        EnterRace();
+        for (int tap = 0; taps && tap < 40; ++tap) {
+            Do("tap RACE/clickArea");
+            Do("wait 0.2");
+        }
+        Do("until SETTLEMENT 200");
+    }
+
+    static float Pointer() { return At("RACE/comDial/pointer").rotation(); }
+    static const RaceLevelData& Rival() { return GameDataManager::Inst().GetRaceLevelData(); }
+};
+
+TEST_F(RaceScreens, TapsCountFromTheEndOfTheCountdownAndSwingTheDial) {
+    StartStrong();
+    Do("tap GAME/comFitness/btnRace");
+    Do("tap RACE/clickArea");
+    Do("wait 1");
+    EXPECT_EQ(Pointer(), -102);
+    EXPECT_FALSE(Sees("GAME/comFitness"));
+
+    Do("wait 1.5");
+    EXPECT_TRUE(Sees("RACE/comFinger"));
+    EXPECT_FALSE(Sees("RACE/comAceProps")) << "it comes with the first win";
+    const float before = Pointer();
+    Do("tap RACE/clickArea");
+    Do("wait 0.2");
+    const HandBtnData& hand = GameManager::inst()->GetHandBtnData();
+    EXPECT_NEAR(Pointer() - before, 204 * hand.clickSpeed / hand.swimSpeedAdd, 1.5f);
+    EXPECT_FALSE(Sees("RACE/comFinger"));
+
+    Do("wait 4");
+    EXPECT_TRUE(Sees("RACE/comFinger"));
+    EXPECT_GT(At("RACE/comGamePrg/player").x(), At("RACE/comGamePrg/ai").x());
+    EXPECT_GT(At("RACE/comGamePrg/ai").x(), 0);
+}
+
+TEST_F(RaceScreens, ABoostIsSpentAndAskingForAnotherPausesTheRaceForAnOffer) {
+    Start({{"gym_level", 2}, {"ace_props", 1}});
+    EnterRace();
+    Do("tap RACE/comAceProps");
+    Do("wait 3.1");
+    EXPECT_EQ(Pointer(), 102);
+    EXPECT_EQ(Text("RACE/comAceProps/txtNum"), "×0");
+
+    Do("tap RACE/comAceProps");
+    Do("until DOPING_POPUP");
+    const float paused = At("RACE/comGamePrg/player").x();
+    Do("wait 1");
+    EXPECT_EQ(At("RACE/comGamePrg/player").x(), paused);
+    Do("tap DOPING_POPUP/btnNoAd");
+    Do("wait 1");
+    EXPECT_GT(At("RACE/comGamePrg/player").x(), paused);
+    EXPECT_EQ(Saved("first_popup_window"), 0);
+}
+
+TEST_F(RaceScreens, AWinPaysAndBringsTheNextRival) {
+    StartStrong();
+    const int reward = Rival().winMoney;
+    RaceToSettlement();
+    Do("wait 1.1");
+    EXPECT_EQ(Text("SETTLEMENT/txtRank"), "1");
+    EXPECT_EQ(Text("SETTLEMENT/lblSkinProcess"), fmt::format("{}%", 100 / GameDataManager::Inst().raceNums()));
+
+    Do("tap SETTLEMENT/btnGetMoney");
+    Do("wait 1");
+    EXPECT_EQ(Money(), reward);
+    EXPECT_EQ(Saved("gym_level"), 2);
+    EXPECT_EQ(Text("GAME/comFitness/btnRace/txtAiPower"), std::to_string(Rival().aiPower));
+    Do("press GAME/clickArea");
+    EXPECT_GT(EarnedIn(2), 0);
+}
+
+TEST_F(RaceScreens, TheMultipliedRewardIsWhatTheButtonShowsAndRulesOutThePlainOne) {
+    StartStrong(2);
+    RaceToSettlement();
+    Do("wait 1");
+    Do("tap SETTLEMENT/btnPlay");
+    const std::string shown = Text("SETTLEMENT/btnPlay/txtMoney");
+    EXPECT_FALSE(driver.Run("tap SETTLEMENT/btnGetMoney")["ok"].AsBool());
+    EXPECT_FALSE(driver.Run("tap SETTLEMENT/btnPlay")["ok"].AsBool());
+    EXPECT_EQ(Text("SETTLEMENT/comMoney"), "0") << "the counter waits for the notes";
+
+    Do("wait 2");
+    EXPECT_FALSE(IsShown("SETTLEMENT"));
+    EXPECT_EQ(Text("GAME/comMoney"), shown);
+    EXPECT_EQ(Saved("coupon_cnt"), 1);
+}
+
+TEST_F(RaceScreens, ALossDoesNotEndASeriesWhoseLastWinWasNeverSettled) {
+    Start({{"gym_level", 2}, {"race_ai_idx", 999}, {"coin_cnt", 50}, {"button_lv", Levels(0, 3, 3)}});
+    RaceToSettlement();
+    Do("wait 2");
+    EXPECT_EQ(Text("SETTLEMENT/txtRank"), "2");
+    Do("tap SETTLEMENT/btnGetMoney");
+    EXPECT_EQ(Money(), 50 + Rival().loseMoney);
+    EXPECT_EQ(engine::Settings::GetInt("game_theme", 1), 1);
+}
+
+/// The last rival of the first theme has just been beaten.
+class SeriesEnd : public RaceScreens {
+protected:
+    void SetUp() override {
+        Start({{"gym_level", 2},
+               {"race_ai_idx", 999},
+               {"coin_cnt", 1'000'000},
+               {"decorateitem_idx", 0},
+               {"button_lv", Levels(999, 999, 30)}});
+        for (int level = 0; level < 3; ++level) GameManager::inst()->BtnLvUp(BtnType::Foot, 1, true);
+        for (int index = 1; index < GameDataManager::Inst().decorateNum(); ++index) PumvaleManager::inst()->DecorateItemUnLock(index);
+        AdGlobalBuffer::inst().AddIncome();
+        RaceToSettlement(true);
+    }
+};
+
+TEST_F(SeriesEnd, TheNextThemeStartsAfreshAndOutOfTheRace) {
+    Do("wait 0.5");
+    EXPECT_FALSE(Sees("SETTLEMENT/btnPlay"));
+    EXPECT_FALSE(Sees("SETTLEMENT/btnGetMoney"));
+    Do("until SETTLEMENT_POPUP");
+    Do("tap SETTLEMENT_POPUP/btnGo");
+    Do("wait 1");
+
+    EXPECT_EQ(GameManager::inst()->gameTheme(), ThemeType::Bike_Run);
+    EXPECT_EQ(Text("GAME/comMoney"), "0");
+    EXPECT_EQ(Text("GAME/comFitness/btnMuscleLv1/txtLv"), "Lv 1");
+    EXPECT_TRUE(At("GAME/comFitness/btnMuscleLv1").touchable());
+    EXPECT_EQ(Page("GAME/comRidesSelect/lstRides/0", "ctrlControl"), 1);
+    EXPECT_FALSE(AdGlobalBuffer::inst().IsStopTiming());
+    EXPECT_FALSE(RaceManager::inst()->startRace());
+
+    Do("press GAME/clickArea");
+    EXPECT_GT(EarnedIn(2), 0);
+    EXPECT_NEAR(Fatigue(), 2 * GameManager::inst()->GetFootBtnData().fatigueUpSpeed, 1);
+}
+
+TEST_F(SeriesEnd, QuittingBeforeTheButtonStillStartsAfresh) {
+    Do("until SETTLEMENT_POPUP");
+    EXPECT_EQ(PumvaleManager::inst()->curFitnessRides()->skinId(), 0);
+    const auto answers = Restart("until GAME\npref game_theme\nlook GAME/comFitness/btnMuscleLv2/txtLv\npref player_muscle_data\nstate\n");
+    EXPECT_EQ(answers[1]["value"].AsInteger(), 2);
+    EXPECT_EQ(answers[2]["text"].AsString(), "Lv 1");
+    EXPECT_THAT(answers[3]["value"].AsString(), testing::Not(testing::ContainsRegex("[1-9]")));
+    EXPECT_EQ(answers[4]["money"].AsInteger(), 0);
+}
+
+} // namespace
+
+} // namespace pumvale
