@@ -3,6 +3,7 @@
 #include "engine/base/Fields.h"
 #include "engine/base/Time.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
@@ -45,11 +46,18 @@ void CameraBrain::Update() {
     const Transform& goal = live->transform();
     transform().SetPosition(glm::mix(_startPosition, goal.position(), t));
     transform().SetRotation(t == 1 ? goal.rotation() : Slerp(_startRotation, goal.rotation(), t));
-    camera->fieldOfView = glm::mix(_startFieldOfView, live->fieldOfView, t);
+    camera->fieldOfView = glm::mix(_startFieldOfView, FittedFieldOfView(live->fieldOfView), t);
+}
+
+float CameraBrain::FittedFieldOfView(float degrees) const {
+    const float aspect = static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+    if (aspect >= minAspect) return degrees;
+    return 2 * glm::degrees(std::atan(std::tan(glm::radians(degrees / 2)) * minAspect / aspect));
 }
 
 void CameraBrain::Describe(Fields& field) {
     field("blends", blends);
+    field("minAspect", minAspect);
 }
 
 } // namespace engine

@@ -22,6 +22,8 @@ struct CameraBlend {
 class CameraBrain final : public Component, public Instances<CameraBrain> {
 public:
     std::vector<CameraBlend> blends;
+    /// On a screen narrower than this (width over height) the view grows upwards and downwards, and loses nothing at the sides.
+    float minAspect = 0;
 
     /// The first blend that fits the pair, or a cut.
     CameraBlend FindBlend(std::string_view from, std::string_view to) const;
@@ -31,6 +33,7 @@ public:
 
 private:
     void Update();
+    float FittedFieldOfView(float degrees) const;
 
     Ref<VirtualCamera> _live;
     CameraBlend _blend;
