@@ -26,7 +26,11 @@ void GymLauncher::OnUpdate() {
     GymManager::inst()->InitGym();
     RoomControl::InitAllRoomState();
     if (const auto guide = GuideManager::inst()) guide->Init();
-    if (const auto suitcases = AdDollarSuitcase::inst()) suitcases->CheckingShowUp();
+    if (const auto suitcases = AdDollarSuitcase::inst()) {
+        // Only by appearing do they take their number from the gym's level, and their labels.
+        suitcases->FadeOut();
+        suitcases->FadeIn();
+    }
 
     BringFirstCustomers();
     PlayerControl::inst()->SetJoystick(GymWindows::OpenHud());

@@ -19,9 +19,11 @@ def build():
     model = Model("models/gym/street")
     model.add("Ground", _ground(), FLOOR)
     model.add("Verge", _verge())
-    for name, mesh in _woods().items():
-        model.add(name, mesh)
+    _plant(model, _woods())
     model.save()
+    garden = Model("models/gym/garden")
+    _plant(garden, _garden())
+    garden.save()
     for number, car in enumerate(CARS):
         save_single(f"car_{number}", _car(*car), OUTLINED)
 
@@ -53,19 +55,28 @@ def _verge():
 
 
 def _woods():
-    """In groups, so that those out of sight cost nothing."""
-    dice = Random(2)
-    groups = {"Behind": [(x, 92) for x in range(-30, 31, 6)], "Opposite": [(x, -59) for x in range(-42, 43, 7)]}
+    groups = {"Opposite": [(x, -59) for x in range(-42, 43, 7)]}
     for side, name in ((-1, "West"), (1, "East")):
         for part, near in enumerate(range(-24, 90, 30)):
             groups[f"{name}{part}"] = [(side * 31.5, near + 6 * i) for i in range(5)]
-    meshes = {}
+    return groups
+
+
+def _garden():
+    """Behind the last rooms, from where they end: it moves back as the gym grows."""
+    rows = ((5, 0), (11, 3.2), (18, 0))  # distance, and shift to the side
+    return {f"Behind{part}": [(x + 6.4 * i + shift, y) for i in range(3) for y, shift in rows] for part, x in enumerate((-27, -8, 11))}
+
+
+def _plant(model, groups):
+    """A node for each group of trees, so that those out of sight cost nothing."""
+    dice = Random(2)
     for name, spots in groups.items():
-        mesh = meshes[f"Trees{name}"] = plan(crease=180)
+        mesh = plan(crease=180)
         for x, y in spots:
             tree(mesh, (x + dice.uniform(-0.6, 0.6), y + dice.uniform(-1, 1), -0.1), dice.uniform(0.62, 0.8))
             mesh.ball((x + dice.uniform(-2, 2), y - 2.6, 0.1), (1, 0.9, 0.7), LIME, sides=6, rings=4)
-    return meshes
+        model.add(f"Trees{name}", mesh)
 
 
 def _car(paint, cabin):
