@@ -29,7 +29,7 @@ TEST_F(Widgets, EveryItemOfEveryPackageIsMadeAsItsClassWithAllItsFields) {
     Start();
     UI::GameScene::GameSceneBinder::BindAll();
     UI::GM::GMBinder::BindAll();
-    const std::pair<std::string, int> boundItems[] = {{"Preload", 3}, {"Gears", 3}, {"Game", 82}, {"GameScene", 14}, {"GM", 2}};
+    const std::pair<std::string, int> boundItems[] = {{"Preload", 3}, {"Gears", 3}, {"Game", 83}, {"GameScene", 14}, {"GM", 2}};
     for (const auto& [name, expected] : boundItems) {
         int bound = 0;
         const ui::Package& package = ui::Package::Add("UI/" + name);
