@@ -30,12 +30,12 @@ void PopupSettlementFrameWindow::ExitRace() {
 engine::Routine PopupSettlementFrameWindow::LoadTheme(engine::Ref<PopupSettlementFrameWindow> popup) {
     // The avatar and the race manager belong to the level, so the new ones know nothing of the race.
     GameManager::inst()->ChangeTheme();
+    CameraManager::inst()->Change(CineCameraId::Idle); // At once: the course that it looked at is gone.
     do co_await engine::NextFrame();
     while (!GameManager::inst()->gameReady());
 
     GameManager::inst()->EnterGame();
     PumvaleFrameWindow::Inst()->DisplayWindow(true);
-    CameraManager::inst()->Change(CineCameraId::Idle);
     if (popup) popup->Close();
 }
 
