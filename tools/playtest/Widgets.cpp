@@ -19,8 +19,6 @@ struct NamedPane {
 };
 
 std::string NameOf(const pumvale::WindowExtend& window) {
-    // The management HUD has no id of its own.
-    if (TypeName(typeid(window)) == "GameFrameWindow") return "GYM_HUD";
     return window.windowId().name();
 }
 
