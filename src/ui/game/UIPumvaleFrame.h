@@ -37,6 +37,7 @@ public:
     ui::Child<ui::Transition> tlIn{this, "tlIn"};
     ui::Child<ui::Transition> tlIn2{this, "tlIn2"};
     ui::Child<ui::Transition> tlIn3{this, "tlIn3"};
+    ui::Child<ui::Transition> tlEarn{this, "tlEarn"};
 };
 
 } // namespace pumvale::UI::Game

@@ -76,6 +76,7 @@ void PumvaleFrameWindow::UpdateView() {
 void PumvaleFrameWindow::CreatMoneyTipsUI(int value) {
     _queMoneyUpCom.TakeAt(_uiPanel->moneyTipsPos1->position()).Show(value);
     _queMoneyUpCom.TakeAt(_uiPanel->moneyTipsPos2->position()).Show(value);
+    _uiPanel->tlEarn->Play();
 }
 
 void PumvaleFrameWindow::CreatPowerUpUI(MuscleType muscleType, float value) {
