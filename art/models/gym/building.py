@@ -66,12 +66,14 @@ def window(mesh, x, y, z, width=3.4, height=2.2):
         on_wall(mesh, x + offset, y - 0.14, z, (thickness, height * 0.66), WHITE, tilt=28)
 
 
-def dumbbell_sign(mesh, colour):
-    """Flat on the floor, about three units wide."""
-    mesh.slab((0, 0, 0), (3.2, 0.3, 0), 0.12, colour, steps=2)
+def emblem(mesh, rim, field):
+    """The gym's dumbbell in a circle five units across, flat on the floor."""
+    mesh.disc((0, 0, 0), 2.5, rim, sides=32)
+    mesh.disc((0, 0, LAYER), 2.25, field, sides=32)
+    mesh.slab((0, 0, 2 * LAYER), (3.2, 0.3, 0), 0.12, WHITE, steps=2)
     for _ in mesh.both_sides():
-        mesh.slab((0.8, 0, LAYER / 2), (0.42, 1.6, 0), 0.16, colour, steps=2)
-        mesh.slab((1.25, 0, LAYER / 2), (0.36, 1.1, 0), 0.14, colour, steps=2)
+        mesh.slab((0.8, 0, 2 * LAYER), (0.42, 1.6, 0), 0.16, WHITE, steps=2)
+        mesh.slab((1.25, 0, 2 * LAYER), (0.36, 1.1, 0), 0.14, WHITE, steps=2)
 
 
 def carton(mesh, at, size, turn=0, colour="#E0A868"):

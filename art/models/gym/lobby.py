@@ -4,7 +4,7 @@ from kit import OUTLINED, Model
 from kit.palette import BLUE, GREY, INK, MINT, NAVY, ORANGE, RED, SKY, STEEL, TEAL, WHITE, WOOD, YELLOW, darker, lighter
 from rooms.furniture import plant
 
-from .building import FLOOR, LAYER, border, carton, dumbbell_sign, patch, plan, post, save_single, tiles, wall
+from .building import FLOOR, LAYER, border, carton, emblem, patch, plan, post, save_single, tiles, wall
 from .sites import barrier, building_site, cone
 
 TILES = ("#FFF0D0", "#FDE5BA")
@@ -27,6 +27,9 @@ def _lobby():
     tiles(floor, -14, 14, -11, 0, TILES, 2.3)  # The annexes bring their own floors.
     floor.slab((0, -24, 2 * LAYER), (4.5, 26.4, 0), 0.6, YELLOW)
     floor.slab((0, -24, 3 * LAYER), (4, 25.9, 0), 0.4, CARPET)
+    for _ in floor.both_sides():
+        with floor.at((12.5, -19.5, LAYER), scale=(1.5, 1.5, 1)):
+            emblem(floor, lighter(ORANGE, 0.4), lighter(ORANGE, 0.58))
     for _ in walls.both_sides():
         wall(walls, (HALF_WIDTH, -DEPTH - 0.4), (HALF_WIDTH, 0), 4, ORANGE, 0.8)
         wall(walls, (4.5, -DEPTH), (HALF_WIDTH, -DEPTH), 1.3, ORANGE, 0.8)
@@ -89,10 +92,8 @@ def _office():
     floor, room = plan(), plan(detail=0.6)
     for plank in range(11):
         patch(floor, -6, 6, plank - 5.5, plank - 4.5, lighter(WOOD, (0.1, 0.2, 0.04)[plank % 3]))
-    with floor.at((-3.2, 3.2, LAYER)):
-        floor.disc((0, 0, 0), 1.8, TEAL, sides=20)
-        with floor.at((0, 0, LAYER), scale=0.8):
-            dumbbell_sign(floor, WHITE)
+    with floor.at((-3.2, 3.2, LAYER), scale=(0.7, 0.7, 1)):
+        emblem(floor, WHITE, TEAL)
     with room.at(scale=(-1, 1, 1)):
         _annex_walls(room, TEAL)
     room.box((1.6, 2, 1.75), (4.8, 2, 0.28), WHITE, steps=1)

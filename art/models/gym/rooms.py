@@ -4,10 +4,10 @@ from random import Random
 
 from equipment.parts import star
 from kit import GLASS, Model
-from kit.palette import GOLD, WHITE, YELLOW, darker, lighter, mix
-from rooms.furniture import bunting
+from kit.palette import GOLD, NAVY, RED, TEAL, WHITE, WOOD, YELLOW, darker, lighter, mix
+from rooms.furniture import bunting, plant
 
-from .building import FLOOR, LAYER, PANE, border, dumbbell_sign, on_wall, plan, tiles, wall, window
+from .building import FLOOR, LAYER, PANE, border, emblem, on_wall, plan, tiles, wall, window
 from .sites import building_site, stain
 
 HALF = 10.5
@@ -34,6 +34,7 @@ def build():
         for grade in range(3):
             model.add(f"Look{grade}", _floor(side, colour, floor, grade), FLOOR, "Open")
         model.add("Sides", _sides(side, colour), parent="Open")
+        model.add("Dressing", _dressing(side), parent="Open")
         _add_wall(model, "BackWall", WALL, colour, _back_wall)
         _add_wall(model, "FrontWall", -WALL, colour, _front_wall)
         model.add("Grime", _grime(side, floor, number), FLOOR, "Open")
@@ -48,13 +49,10 @@ def build():
 def _floor(side, colour, floor, grade):
     mesh = plan(side)
     tiles(mesh, -HALF, HALF, -HALF, HALF, (floor, mix(floor, colour, 0.14 + 0.05 * grade)))
-    if grade:
-        border(mesh, HALF - 1.05, HALF - 1.05, 0.3, WHITE if grade == 1 else YELLOW)
-        with mesh.at((-6.4, -4.5, LAYER)):
-            mesh.disc((0, 0, 0), 2.5, WHITE if grade == 1 else YELLOW, sides=24)
-            mesh.disc((0, 0, LAYER), 2.25, lighter(colour, 0.2), sides=24)
-            with mesh.at((0, 0, 2 * LAYER)):
-                dumbbell_sign(mesh, WHITE)
+    trim = (mix(floor, colour, 0.45), WHITE, YELLOW)[grade]
+    border(mesh, HALF - 1.5, HALF - 1.5, 0.3, trim)
+    with mesh.at((-5.8, -4.5, LAYER)):
+        emblem(mesh, trim, mix(floor, colour, 0.25 + 0.25 * grade))
     return mesh
 
 
@@ -62,6 +60,22 @@ def _sides(side, colour):
     mesh = plan(side)
     wall(mesh, (-WALL, -1), (-WALL, HALF), 1.5, colour)
     wall(mesh, (WALL, -HALF), (WALL, HALF), 4, colour)
+    return mesh
+
+
+def _dressing(side):
+    """Along the walls, out of everybody's way."""
+    mesh, outer = plan(side, detail=0.5), FACE - 0.45
+    for x, pot in ((-3.5, WHITE), (3.5, YELLOW)):
+        with mesh.at((x, FACE - 0.55, 0), scale=1.9):
+            plant(mesh, pot)
+    mesh.box((outer, 2, 0.85), (0.9, 3.6, 0.24), WOOD, steps=1)
+    for y in (0.6, 3.4):
+        mesh.box((outer, y, 0.38), (0.7, 0.25, 0.76), NAVY, bevel=0)
+    mesh.rod((outer, 2.2, 1.35), (outer, 3.4, 1.35), 0.4, RED, sides=16, steps=1)
+    mesh.box((outer, 1, 1.1), (0.75, 0.9, 0.26), WHITE, steps=1)
+    for y, radius, ball in ((-9.1, 0.8, TEAL), (-7.6, 0.62, YELLOW)):
+        mesh.ball((FACE - radius, y, radius), radius, ball, sides=22, rings=14)
     return mesh
 
 

@@ -13,7 +13,7 @@ BOTTLE = 0.58
 def build():
     _store("towel_stand", _counter(WOOD, lighter(WOOD, 0.4)), _piles(3, 1, 4, 1.6))
     _store("drink_stand", _counter(BLUE, WHITE), _rows(6, 2, 1.6))
-    _store("shelf", _pallet(SKY), _rows(8, 3, 0.9))
+    _store("shelf", _pallet(BLUE), _rows(8, 3, 0.9))
     _store("towel_shelf", _pallet(TEAL), _piles(4, 2, 3, 0.9))
     _store("crate", _crate(), _rows(4, 3, 0.5))
     _store("towel_crate", _crate(), _piles(2, 2, 3, 0.5))

@@ -39,10 +39,11 @@ class Person:
     irises: str = "#33243F"
     skin_tone: int = 0
     close_up: bool = True  # seen large, and grows into a giant; the others are light enough for a crowd
+    smoothness: float = 1.0
 
     @property
     def detail(self):
-        return 1.0 if self.close_up else 0.5
+        return self.smoothness * (1.0 if self.close_up else 0.5)
 
     @property
     def bulk(self):
@@ -79,7 +80,7 @@ CUSTOMERS = (
     replace(WOMAN2, name="crowd_woman2", close_up=False, shorts=RED),
 )
 
-PLAYER = replace(MAN, name="player", hair=MAN.hair[:1])
+PLAYER = replace(MAN, name="player", hair=MAN.hair[:1], smoothness=0.67)
 
 _UNIFORM = {"close_up": False, "sleeves": True, "trousers": True}
 STAFF = (

@@ -48,6 +48,7 @@ ATHLETES = {
 
 GYM = {
     "walk": Clip(gaits.walk, 0.66),
+    "hurry": Clip(gaits.jog, 0.42),
     "bench_press": Clip(exercises.bench_press, 1.2),
     "butterfly": Clip(exercises.butterfly, 1.2),
     "incline_fly": Clip(exercises.incline_fly, 1.2),
@@ -61,7 +62,7 @@ GYM = {
     "drink_walking": Clip(gym_life.on_the_move(resting.drink), 1.3, 24),
     "carry": Clip(gym_life.carrying(gaits.idle), 3.6, 48),
     "carry_walking": Clip(gym_life.carrying(gaits.walk), 0.66),
-    "carry_jogging": Clip(gym_life.carrying(gaits.jog), 0.56),
+    "carry_hurrying": Clip(gym_life.carrying(gaits.jog), 0.42),
     "check_ticket": Clip(gym_life.check_ticket, 0.6, 12),
     "mop": Clip(gym_life.mop, 0.8),
     "hammer": Clip(gym_life.hammer, 0.5),

@@ -33,13 +33,13 @@ def _band_latitude(bearing):
 
 
 def _scalp(mesh, colour, nape=-38, volume=1.1):
-    steps, clearance = (6, 0) if mesh.detail == 1 else (4, 0.035)  # Long, flat faces would cut into the skull.
+    steps, clearance = (6, 0) if mesh.detail > 0.5 else (4, 0.035)  # Long, flat faces would cut into the skull.
     rows = [(0, 0.96)] + [(i / steps, clearance + lerp(1.04, volume, smoothstep(0.3, 0.9, i / steps))) for i in range(steps + 1)]
     _wrap(mesh, rows, colour, lambda s, bearing: lerp(lerp(38, nape, smoothstep(60, 145, bearing)), 90, s))
 
 
 def _headband(mesh, colour):
-    rows = [(-1.1, 1.0), (-1, 1.085), (1, 1.1), (1.1, 1.02)] if mesh.detail == 1 else [(-1.1, 1.0), (-1, 1.12), (1, 1.13)]
+    rows = [(-1.1, 1.0), (-1, 1.085), (1, 1.1), (1.1, 1.02)] if mesh.detail > 0.5 else [(-1.1, 1.0), (-1, 1.12), (1, 1.13)]
     _wrap(mesh, rows, colour, lambda s, bearing: _band_latitude(bearing) + 6 * s)
 
 
@@ -50,7 +50,7 @@ def _dome(mesh, colour, volume):
 
 def _tuft(mesh, root, bend, tip, radius, colour):
     root, bend, tip = Vector(root), Vector(bend), Vector(tip)
-    profile = TUFT if mesh.detail == 1 else LIGHT_TUFT
+    profile = TUFT if mesh.detail > 0.5 else LIGHT_TUFT
     path = [root.lerp(bend, t).lerp(bend.lerp(tip, t), t) for t, _ in profile]
     mesh.tube(path, [radius * thickness for _, thickness in profile], colour, sides=10)
 
