@@ -3,6 +3,7 @@
 #include "engine/base/DataError.h"
 #include "engine/base/Resources.h"
 #include "engine/ui/UiTest.h"
+#include "support/Errors.h"
 
 namespace engine::ui {
 namespace {
@@ -49,6 +50,7 @@ TEST_F(UiPackage, ABoundItemIsMadeAsItsClassAlsoInsideOthers) {
 TEST_F(UiPackage, AMissingChildIsReportedAndOneOfAnotherKindRefused) {
     Factory::Bind<Offer>();
     AddPackage({{"Offer.xml", "<button id='of1'><controller name='state' pages='1'/><transition name='pop'/></button>"}});
+    test::ExpectError("finds no \"price\"");
     EXPECT_FALSE(Offer::CreateInstance()->price);
 
     AddPackage({{"Offer.xml", "<button id='of1'><controller name='state' pages='1'/><graph name='price'/></button>"}});
