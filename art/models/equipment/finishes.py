@@ -2,7 +2,7 @@
 
 from dataclasses import dataclass
 
-from kit.palette import BLUE, GOLD, INK, MINT, NAVY, ORANGE, PINK, PURPLE, RED, SLATE, TEAL, WHITE, WOOD, YELLOW, darker
+from kit.palette import BLUE, GOLD, INK, MINT, NAVY, ORANGE, PINK, PURPLE, RED, SLATE, WHITE, WOOD, YELLOW, darker
 
 
 @dataclass(frozen=True)
