@@ -48,6 +48,7 @@ void Play(playtest::Driver& driver, const Goal& goal) {
         if (!watch.fault().empty()) playtest::Refuse("after {:.1f} minutes {}", Minutes(), watch.fault());
         if (Minutes() > (isTaught() ? WHOLE_GYM_MINUTES : TUTORIAL_MINUTES)) playtest::Refuse("not done after {:.0f} minutes", Minutes());
     }
+    while (player.AnswerWindow()) continue;
     Report(fmt::format("stopped; the longest that a customer stood still was {:.0f} s", watch.longestWait()));
 }
 
@@ -61,7 +62,8 @@ int main(int argc, char** argv) {
     pumvale::AddLaunchOptions(commandLine, options.launch);
     commandLine.add_option("--seed", options.launch.seed, "The seed of the random source");
     commandLine.add_flag("--tutorial-only", goal.isTutorialOnly, "Stops when the tutorial is over");
-    commandLine.add_option("--stop-after", goal.stopAfterMinutes, "Stops when the save has been played for this long")->type_name("MINUTES");
+    commandLine.add_option("--stop-after", goal.stopAfterMinutes, "Stops when the save has been played for this long")
+        ->type_name("MINUTES");
     commandLine.add_option("--shot", picture, "Draws the last frame to this PNG");
     CLI11_PARSE(commandLine, argc, argv);
     options.launch.gym = true;
