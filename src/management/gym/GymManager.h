@@ -47,6 +47,7 @@ public:
     const TicketPriceData* ticketPriceData() const { return _ticketPriceData.get(); }
     engine::SceneObject& customerBornPos() const { return *_arrWaitingCenters[GATE_AREA]; }
     const std::vector<engine::Ref<FitnessFacilities>>& GetAllRides() const { return _arrFitnessFacilite; }
+    const std::vector<engine::Ref<ItemFacilities>>& GetAllStands() const { return _arrItemFacilite; }
     int gymLevel() const { return _gymLevel; }
     int unLockFitnessFacilitiesNum() const { return _unLockFitnessFacilitiesNum; }
     int curInUseNum() const { return _curInUseNum; }

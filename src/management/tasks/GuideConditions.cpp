@@ -181,7 +181,9 @@ class FindChore final : public PlaceTask {
     TaskStatus OnUpdate() override {
         const PlayerControl& player = *PlayerControl::inst();
         if (player.conductor().onWork()) return TaskStatus::Failure;
-        if (engine::SceneObject* job = Chores::NearestJob(player.transform().position())) return Find(job);
+        for (engine::SceneObject* chore :
+             {Chores::NextStopForGoods(), Chores::SleepingStaff(), Chores::NearestJob(player.transform().position())})
+            if (chore) return Find(chore);
         return Find(Chores::IsDeskUnattended() ? _frontDesk.value().get() : Chores::BiggestPile());
     }
 

@@ -7,17 +7,11 @@
 #include "management/guide/Chores.h"
 #include "management/guide/GuideManager.h"
 #include "management/guide/PlayerGuidePointer.h"
-#include "management/gym/GymManager.h"
-#include "management/items/GarbageCan.h"
-#include "management/items/ItemFacilities.h"
-#include "management/items/ItemStorage.h"
 #include "management/jobs/WorkSpot.h"
 #include "management/money/MoneyMatrix.h"
-#include "management/player/GoodsStacker.h"
 #include "management/player/PlayerConductor.h"
 #include "management/player/PlayerControl.h"
 #include "management/slots/SlotBase.h"
-#include "management/staff/PorterNPC.h"
 
 namespace bots {
 
@@ -39,13 +33,6 @@ std::vector<engine::Ref<T>> All() {
     return {found.begin(), found.end()};
 }
 
-bool HasPorterFor(HandItemType itemType) {
-    const auto porters = NpcBase::dictNpc.find(StaffType::Porter);
-    return porters != NpcBase::dictNpc.end() && std::ranges::any_of(porters->second, [&](const engine::Ref<NpcBase>& npc) {
-               return npc && npc.As<PorterNPC>()->itemType() == itemType;
-           });
-}
-
 int Money() {
     return GameManager::inst()->money();
 }
@@ -53,8 +40,7 @@ int Money() {
 } // namespace
 
 GymBot::GymBot(GymPlayer& player)
-    : _player(player), _slots(All<SlotBase>()), _stands(All<ItemFacilities>()), _pointer(All<PlayerGuidePointer>().at(0)),
-      _desk(All<FrontDeskSit>().at(0)->object()), _garbageCan(All<GarbageCan>().at(0)->object()) {
+    : _player(player), _slots(All<SlotBase>()), _pointer(All<PlayerGuidePointer>().at(0)), _desk(All<FrontDeskSit>().at(0)->object()) {
     for (const engine::Ref<BillboardSit>& pad : All<BillboardSit>())
         if (!pad.As<SuitcaseSit>()) _office = pad->object();
 }
@@ -72,11 +58,11 @@ void GymBot::Act() {
     const bool isBusy = body.conductor().onWork() || body.IsJoystickLocked() || body.IsJoystickLocked(BreakJoyStickType::GUIDE);
     if (isBusy) return _player.Wait(IDLE_SECONDS);
 
-    if (WakeStaff() || Restock()) return;
     if (!GuideManager::inst()->HasAllGuideFinished()) {
         if (!FollowArrow()) _player.Wait(IDLE_SECONDS);
         return;
     }
+    if (WorkAt(Chores::NextStopForGoods()) || WorkAt(Chores::SleepingStaff())) return;
     const SlotBase* next = CheapestSlot();
     const int price = next ? SlotBase::SlotUnlockGap(*next) : 0;
     if (!(HelpCustomer() || TrainStaff() || Buy() || Collect(price / DETOUR_DIVISOR) || DoChore() || Collect(0)))
@@ -93,41 +79,6 @@ bool GymBot::FollowArrow() {
     if (!_player.StepOnto(target, RETHINK_SECONDS)) return true;
     for (float waited = 0; waited < PATIENCE_SECONDS && _pointer->isRunning() && _pointer->posTarget() == target; waited += IDLE_SECONDS)
         _player.Wait(IDLE_SECONDS);
-    return true;
-}
-
-bool GymBot::WakeStaff() {
-    for (const auto& [type, members] : NpcBase::dictNpc)
-        for (const NpcBase* npc : members) {
-            if (!npc || !npc->canAwake()) continue;
-            Visit(npc->object());
-            return true;
-        }
-    return false;
-}
-
-bool GymBot::Restock() {
-    // The tutorial has its own way with the first load of each kind.
-    const auto isTaught = [](HandItemType itemType) {
-        return !GuideManager::IsPending(itemType == HandItemType::Towel ? GUIDE_ID::CARRY_TOWEL : GUIDE_ID::VIEW_STOREHOUSE);
-    };
-    const GoodsStacker& arms = PlayerControl::inst()->stacker();
-    if (arms.hasItem() && !isTaught(arms.itemType())) return false;
-
-    for (const ItemFacilities* stand : _stands) {
-        if (!stand->isActive() || !isTaught(stand->itemType())) continue;
-        if (arms.hasItem() && arms.itemType() == stand->itemType() && stand->needCount() > 0) {
-            Visit(stand->tfRestock());
-            return true;
-        }
-        const ItemStorage* shelf = GymManager::inst()->ApplyCarry(stand->itemType());
-        if (!arms.hasItem() && shelf && stand->isItemSoldOut() && !HasPorterFor(stand->itemType())) {
-            Visit(shelf->pickupPos());
-            return true;
-        }
-    }
-    if (!arms.hasItem()) return false;
-    Visit(*_garbageCan);
     return true;
 }
 

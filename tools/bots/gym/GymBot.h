@@ -10,15 +10,14 @@ class SceneObject;
 }
 
 namespace pumvale {
-class ItemFacilities;
 class PlayerGuidePointer;
 class SlotBase;
 } // namespace pumvale
 
 namespace bots {
 
-/// Decides what the player does next. During the tutorial it goes where the arrow points; after that it keeps the gym running, collects
-/// the money and buys whatever is cheapest.
+/// Decides what the player does next. During the tutorial it only goes where the arrow points; after that it keeps the gym running,
+/// collects the money and buys whatever is cheapest.
 class GymBot {
 public:
     /// Call it once the game has started.
@@ -33,8 +32,6 @@ public:
 private:
     // Each of these tells whether it found something to do.
     bool FollowArrow();
-    bool WakeStaff();
-    bool Restock();
     bool Buy();
     bool TrainStaff();
     /// One who waits for the player in person.
@@ -48,9 +45,8 @@ private:
 
     GymPlayer& _player;
     std::vector<engine::Ref<pumvale::SlotBase>> _slots;
-    std::vector<engine::Ref<pumvale::ItemFacilities>> _stands;
     engine::Ref<pumvale::PlayerGuidePointer> _pointer;
-    engine::Ref<engine::SceneObject> _desk, _office, _garbageCan;
+    engine::Ref<engine::SceneObject> _desk, _office;
 };
 
 } // namespace bots
