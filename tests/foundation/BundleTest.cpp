@@ -94,6 +94,22 @@ TEST_F(Bundles, ThatAreMissingTruncatedOrOversizedFailAndLetTheNextLoad) {
     EXPECT_THAT(loaded, ElementsAre("null", "null", "good", "good", "null"));
 }
 
+TEST_F(Bundles, ALoadersOwnStepsRunRoundItsCallbacksWhichMayAskAgain) {
+    static std::vector<std::string> steps;
+    struct NotingLoader final : AsyncABLoader {
+        void HandleABComplete(const std::shared_ptr<AssetBundle>& bundle) override {
+            steps.push_back("complete");
+            AsyncABLoader::HandleABComplete(bundle);
+        }
+        void Dispose() override { steps.push_back("dispose"); }
+    };
+    WriteAsset("good", Zipped({{"a.txt", "hello"}}));
+    const calleeStrAB2Void again{Core::inst(), [] { steps.push_back("again"); }};
+    AsyncABLoader::Load<NotingLoader>("good", {Core::inst(), [&] { AsyncABLoader::Load("good", again, true); }});
+    Frames(2);
+    EXPECT_THAT(steps, ElementsAre("complete", "again", "dispose"));
+}
+
 struct Embedded final : EmbeddedABBase<Embedded> {};
 
 TEST_F(Bundles, AnEmbeddedPackServesItsAssetsAndAFailedOneEndsTheLoadingState) {

@@ -21,26 +21,28 @@ std::shared_ptr<AssetBundle> CreateBundle(const std::string& path) {
 
 } // namespace
 
-std::map<std::string, AsyncABLoader::Request> AsyncABLoader::_dictLoaders;
+void AsyncABLoader::Enqueue(const std::string& path, std::shared_ptr<AsyncABLoader> loader) {
+    loader->_pathAB = path;
+    _dictLoaders[path] = std::move(loader);
+    _lstWait4Loading.push_back(path);
+}
 
-void AsyncABLoader::Load(const std::string& path, calleeStrAB2Void onLoaded, bool foceSync) {
-    if (!_dictLoaders.contains(path)) _lstWait4Loading.push_back(path);
-    Request& request = _dictLoaders[path];
-    request.foce2Sync |= foceSync;
-    request.calleeComplete.push_back(std::move(onLoaded));
-    ProcessLoading();
+void AsyncABLoader::Join(calleeStrAB2Void onLoaded, bool foceSync) {
+    _foce2Sync |= foceSync;
+    _calleeComplete.push_back(std::move(onLoaded));
 }
 
 void AsyncABLoader::ProcessLoading() {
     const auto cntLoading = std::ssize(_dictLoaders) - std::ssize(_lstWait4Loading);
     if (cntLoading >= MaxLoadingCnt || _lstWait4Loading.empty()) return;
     Core& host = *Core::inst();
-    host.StartRoutine(Run(QuonListExtend::Shift(_lstWait4Loading)));
+    host.StartRoutine(Run(_dictLoaders.at(QuonListExtend::Shift(_lstWait4Loading))));
 }
 
-engine::Routine AsyncABLoader::Run(std::string path) {
+engine::Routine AsyncABLoader::Run(std::shared_ptr<AsyncABLoader> loader) {
+    const std::string& path = loader->_pathAB;
     std::shared_ptr<AssetBundle> bundle;
-    if (_dictLoaders.at(path).foce2Sync) {
+    if (loader->_foce2Sync) {
         bundle = CreateBundle(path);
     } else {
         for (int cntRetry = 0; !bundle && cntRetry <= MaxRetryCnt; ++cntRetry) {
@@ -49,12 +51,13 @@ engine::Routine AsyncABLoader::Run(std::string path) {
         }
         if (!bundle) engine::Guarded(path, [&] { AnalysticError(path); });
     }
-    HandleABComplete(path, bundle);
+    loader->HandleABComplete(bundle);
 }
 
-void AsyncABLoader::HandleABComplete(const std::string& path, const std::shared_ptr<AssetBundle>& bundle) {
-    const auto finished = _dictLoaders.extract(path);
-    for (const calleeStrAB2Void& callee : finished.mapped().calleeComplete) engine::Guarded(path, [&] { callee(path, bundle); });
+void AsyncABLoader::HandleABComplete(const std::shared_ptr<AssetBundle>& bundle) {
+    _dictLoaders.erase(_pathAB); // First, so that a callback may ask for the same path again.
+    for (const calleeStrAB2Void& callee : _calleeComplete) engine::Guarded(_pathAB, [&] { callee(_pathAB, bundle); });
+    Dispose();
     ProcessLoading();
 }
 
