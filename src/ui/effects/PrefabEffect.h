@@ -26,6 +26,8 @@ public:
     void Play(std::string_view strPrefabPath, engine::Action calleEnd, float durSec, engine::Vec2 standSize, bool autoRemove);
     /// Takes over an object that exists already.
     void ShowNativeObj(engine::SceneObject& object, engine::Vec2 standSize, bool autoRemove);
+    /// Starts the last template that was played from its beginning.
+    void Show();
     void Stop(bool hide);
 
     engine::SceneObject* FetchNativeObject() const { return gpHolder->nativeObject(); }
@@ -37,9 +39,17 @@ public:
     }
 
 private:
-    engine::Vec3 FittedScale(engine::Vec2 standSize) const;
+    void Prepare(engine::Action calleEnd, float durSec, engine::Vec2 standSize, bool autoRemove);
+    void InitEffectPrefab();
+    void Host(engine::SceneObject& object);
+    engine::Vec3 FittedScale() const;
     void OnPlayEnd();
 
+    /// Where the template is loaded from when none is set.
+    std::string _strPath;
+    engine::Prefab _objPrefab;
+    float _durSec = -1;
+    engine::Vec2 _sizeStand{0};
     bool _autoRemove = true;
 };
 

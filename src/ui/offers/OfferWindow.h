@@ -43,7 +43,7 @@ protected:
 private:
     void InitControl() {
         _uiPanel->btnPay->OnVideoRwd += {this, &OfferWindow::OnRewardEarned};
-        _uiPanel->btnFree->onClick += {this, &OfferWindow::OnRewardEarned};
+        _uiPanel->btnFree->onClick += {this, &OfferWindow::OnFreeBtnClick};
         _uiPanel->btnNoAd->onClick += {this, &OfferWindow::OnNoAdClick};
     }
 
@@ -58,6 +58,8 @@ private:
         _uiPanel->coinRateCom->tlTurn->SetPaused(true);
         Grant();
     }
+
+    void OnFreeBtnClick() { OnRewardEarned(); }
 
     void OnNoAdClick() {
         if (!Answer()) return;

@@ -10,6 +10,7 @@ namespace pumvale {
 void PopupDopingFrameWindow::InitView() {
     _uiPanel->coinRateCom->InitVideoRateHook123({this, &PopupDopingFrameWindow::ShowRewardBtn});
     ShowRewardBtn();
+    _uiPanel->btnNoAd->txtMoney->SetVar("money", "+1");
 }
 
 void PopupDopingFrameWindow::ShowRewardBtn() {

@@ -1,12 +1,16 @@
+#include "core/character/SkinControl.h"
 #include "foundation/base/MsgType.h"
 #include "foundation/ui/WindowManager.h"
 #include "management/desks/FrontDeskSit.h"
 #include "management/staff/NpcBase.h"
+#include "playtest/Widgets.h"
 #include "scenarios/gym/GymScenario.h"
 #include "support/Errors.h"
 #include "ui/WindowId.h"
 #include "ui/game/UIFitnessPrgItemComp.h"
+#include "ui/game/UIFrankWrapper.h"
 #include "ui/game/UIGameFrame.h"
+#include "ui/game/UIPrefabEffectWrapper.h"
 #include "ui/gym/BuildFrameWindow.h"
 #include "ui/gym/FitnessWindow.h"
 #include "ui/gym/GameFrameWindow.h"
@@ -150,6 +154,21 @@ TEST_F(GymWindowsTest, TheSuperOfferFreezesAWorkoutAndLeavesTheStickAlone) {
     WatchVideo("SUPERME/comSuperme/btnSuperme");
     EXPECT_EQ(vip->data().markVip, VipMark::Super);
     EXPECT_FALSE(IsShown("FITNESS"));
+}
+
+TEST_F(GymWindowsTest, TheSuperOfferShowsACopyOfItsCustomerWhichGoesWithTheWindow) {
+    Start();
+    const Ref<Customer> customer = customers().lstAllCustomers().front();
+    WindowManager::Open(WindowId::SUPERME, customer);
+    Await("SUPERME");
+    const auto& frame = dynamic_cast<UI::Game::UIFrankWrapper&>(playtest::WidgetAt("SUPERME/comSuperme/comFrank"));
+    const Ref copy = frame.holderFrank->GetComponentFromNative<SkinControl>();
+    EXPECT_EQ(copy->materialIdx(), customer->skinIdx());
+    EXPECT_EQ(copy->skinList().front().curidx, customer->lstSkin().front().curidx);
+
+    Do("tap SUPERME/btnClose");
+    Do("wait 1");
+    EXPECT_FALSE(copy);
 }
 
 TEST_F(GymWindowsTest, AMachineGetsNewSkinsAndKeepsThoseItHasEarned) {

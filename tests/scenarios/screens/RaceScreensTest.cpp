@@ -75,6 +75,23 @@ TEST_F(RaceScreens, ABoostIsSpentAndAskingForAnotherPausesTheRaceForAnOffer) {
     EXPECT_EQ(Saved("first_popup_window"), 0);
 }
 
+TEST_F(RaceScreens, TheDialClimbsByItselfAfterARaceThatEndedInASwing) {
+    StartStrong();
+    EnterRace();
+    Do("wait 2");
+    Do("tap RACE/clickArea");
+    RaceManager::inst()->CrossLine(nullptr);
+    Do("until SETTLEMENT");
+    Do("wait 1");
+    Do("tap SETTLEMENT/btnGetMoney");
+    Do("wait 1");
+
+    EnterRace();
+    const float before = Pointer();
+    Do("wait 1");
+    EXPECT_GT(Pointer(), before);
+}
+
 TEST_F(RaceScreens, AWinPaysAndBringsTheNextRival) {
     StartStrong();
     const int reward = Rival().winMoney;

@@ -1,11 +1,17 @@
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/package/Package.h"
 #include "foundation/sound/SoundTool.h"
+#include "foundation/ui/WindowManager.h"
 #include "scenarios/screens/Screens.h"
+#include "ui/WindowId.h"
 #include "ui/game/UICouponCom.h"
 #include "ui/game/UIFrankWrapper.h"
+#include "ui/game/UIFreeGemCom.h"
+#include "ui/game/UIGemCom.h"
 #include "ui/game/UIPowerUpTipCom.h"
 #include "ui/game/UIPrefabEffectWrapper.h"
 #include "ui/gamescene/GameSceneBinder.h"
+#include "ui/gears/UIPrefabEffectWrapper.h"
 #include "ui/gm/GMBinder.h"
 #include "ui/hud/TipPool.h"
 
@@ -129,10 +135,54 @@ TEST_F(Widgets, AnEffectIsFittedAndEndsOnceUnlessItIsReplacedOrDisposed) {
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(wrapper->visible());
 
-    play();
+    wrapper->Show();
+    EXPECT_TRUE(wrapper->GetComponentFromNative<engine::ParticleSystem>());
     wrapper->Dispose();
     Do("wait 2");
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Widgets, AnEffectOnTopOfAWindowIsPlacedTintedAndGoneAtItsEnd) {
+    Start();
+    ui::Package::Add("UI/Gears");
+    WindowManager::Open(WindowId::SETTING);
+    ui::Window* const window = WindowManager::GetWindow(WindowId::SETTING);
+    const engine::Vec2 point{100, 300};
+    const engine::Color red{1, 0, 0, 1};
+
+    for (const auto play : {&WinTopPerfabEffectWrapper::Play, &UI::Gears::WinTopPerfabEffectWrapper::Play}) {
+        play(window, point, engine::Prefab::Load("Prefabs/StarFX"), 1, red);
+        const engine::Ref effect = dynamic_cast<PrefabEffect*>(window->children().back());
+        EXPECT_LT(glm::distance(effect->gpHolder->globalRect().center(), point), 1);
+        EXPECT_EQ(effect->GetComponentFromNative<engine::ParticleSystem>()->startColor, red);
+        const engine::Ref particles = effect->FetchNativeObject();
+        Do("wait 1.1");
+        EXPECT_FALSE(effect);
+        EXPECT_FALSE(particles);
+    }
+}
+
+TEST_F(Widgets, TheFreeGemButtonPaysOnlyWhenReadyAndThenCountsADayDown) {
+    Start();
+    ui::Window& hud = *WindowManager::GetWindow(WindowId::GAME);
+    const auto counter = UIGemCom::CreateInstance();
+    const auto button = UIFreeGemCom::CreateInstance();
+    button->name = "freeGem";
+    hud.contentPane()->AddChild(*counter);
+    hud.contentPane()->AddChild(*button);
+
+    Do("tap GAME/freeGem");
+    EXPECT_TRUE(button->tlNoYet->isPlaying());
+    EXPECT_EQ(Saved("gem_cnt"), 0);
+    EXPECT_EQ(button->lblCD->text(), "0s");
+
+    button->ctrlState->SetPage(0); // The game itself never has one ready.
+    Do("tap GAME/freeGem");
+    Do("tap GAME/freeGem");
+    Do("wait 3");
+    EXPECT_EQ(Saved("gem_cnt"), 1);
+    EXPECT_EQ(counter->text(), "1");
+    EXPECT_THAT(button->lblCD->text(), testing::MatchesRegex("23h59m5.s"));
 }
 
 } // namespace
