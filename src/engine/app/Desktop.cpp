@@ -1,9 +1,12 @@
 #include "engine/app/Desktop.h"
 
+#include <dlfcn.h>
+#include <link.h>
 #include <malloc.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <vector>
 
 namespace engine::desktop {
 namespace {
@@ -20,6 +23,17 @@ std::string Variable(const char* name) {
 void TuneAllocator() {
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
+}
+
+void KeepLibrariesLoaded() {
+    using Names = std::vector<std::string>;
+    const auto note = [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<Names*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    Names names;
+    dl_iterate_phdr(note, &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 void CatchQuitSignals() {

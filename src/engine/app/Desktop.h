@@ -10,6 +10,9 @@ namespace engine::desktop {
 /// Keeps the allocator from handing memory back between frames, which makes software drawing several times slower.
 void TuneAllocator();
 
+/// Keeps every library that is loaded now until the process ends. A GL driver that is unloaded leaves memory behind that nothing owns.
+void KeepLibrariesLoaded();
+
 /// From now on SIGINT and SIGTERM only make `quitRequested` true.
 void CatchQuitSignals();
 bool quitRequested();

@@ -1,5 +1,6 @@
 #include "engine/render/Display.h"
 
+#include "engine/app/Desktop.h"
 #include "engine/render/Image.h"
 #include "engine/render/gl/Handle.h"
 
@@ -129,6 +130,7 @@ Display::Display(const Options& options) : _native(std::make_unique<Native>(opti
     if (!_native->window) Fail("The window cannot be opened");
     _native->context.reset(SDL_GL_CreateContext(_native->window.get()));
     if (!_native->context) Fail("OpenGL ES 3.0 is not available");
+    desktop::KeepLibrariesLoaded();
     if (options.offscreen) return;
 
     SDL_SetWindowMinimumSize(_native->window.get(), SMALLEST_WINDOW.x, SMALLEST_WINDOW.y);
