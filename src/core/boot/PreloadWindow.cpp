@@ -24,9 +24,9 @@ void PreloadWindow::OnInit() {
     UIStacker::OcclusionFullWinUpdate(false);
     OcclusionFullWinExtend::OnInit();
     _uiPanel = skin<UI::Preload::UIPreloadFrame>();
-    _uiPanel->lblTitle->SetText(GameText::UI_4());
     InitControl();
     Essential([] { LangueModel::inst().Init(); }); // The consent form comes before the loading, and must be understood.
+    _uiPanel->lblTitle->SetText(GameText::UI_4());
     ThirdInit::inst()->Init();
 }
 

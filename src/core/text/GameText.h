@@ -22,7 +22,7 @@ public:
     static std::string UI_1() { return _("重置游戏"); }
     static std::string UI_2() { return _("（长按3秒）"); }
     static std::string UI_3() { return _("（重置完毕）"); }
-    /// The title. It shows before any language is loaded.
+    /// The title.
     static std::string UI_4() { return _("PUMVALE[br][/br][size=40]Train hard. Grow huge. Win the race![/size]"); }
     static std::string UI_5() { return _("当前无可播放视频，请检查网络后重试。"); }
     static std::string UI_6() { return _("用时[color=#FFFF00]{0}[/color]秒"); }
