@@ -51,6 +51,7 @@ void QuonWorldUIProbe::CreateUI() {
         Align2Global();
     else
         _ui->displayObject().SetLocalEulerAngles({0, 0, -transform().eulerAngles().y}); // Clockwise in the stage's plane.
+    _ui->displayObject().layer = object().layer;
     _ui->SetSortingOrder(_sortingOrder);
     OnUICreated();
     SetUIVisible(object().activeInHierarchy());
@@ -70,9 +71,19 @@ void QuonWorldUIProbe::OnUpdateSource(std::span<const std::string> data) {
     componentName = data[2];
 }
 
+void BillboardWorldUIProbe::Describe(engine::Fields& field) {
+    QuonWorldUIProbe::Describe(field);
+    field("largestAt", _largestAt);
+}
+
 void BillboardWorldUIProbe::OnLateUpdate() {
-    if (const engine::Camera* camera = engine::Camera::Main()) transform().SetRotation(camera->transform().rotation());
+    const engine::Camera* camera = engine::Camera::Main();
+    if (camera) transform().SetRotation(camera->transform().rotation());
     Align2Global();
+    if (!camera || !_ui) return;
+
+    const float depth = glm::dot(transform().position() - camera->transform().position(), camera->transform().forward());
+    if (depth > 0 && depth < _largestAt) _ui->displayObject().SetLocalScale(transform().localScale() * (depth / _largestAt));
 }
 
 } // namespace pumvale

@@ -7,7 +7,8 @@
 
 namespace pumvale {
 
-/// Gives its object one label on the world stage: made when the stage is ready, visible while the object is active, and gone with it.
+/// Gives its object one label on the world stage: made on the object's layer when the stage is ready, visible while the object is active,
+/// and gone with it.
 class QuonWorldUIProbe : public engine::Component {
 public:
     std::string packageName;
@@ -53,8 +54,15 @@ protected:
 
 /// A probe whose label follows its object, which is kept square to the main camera.
 class BillboardWorldUIProbe : public QuonWorldUIProbe {
+public:
+    void Describe(engine::Fields& field) override;
+
 protected:
     void OnLateUpdate() override;
+
+private:
+    /// Nearer to the camera than this, the label grows no further on the screen.
+    float _largestAt = 0;
 };
 
 } // namespace pumvale

@@ -1,3 +1,5 @@
+#include "engine/render/Camera.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Prefab.h"
 #include "foundation/pool/ObjectPooler.h"
 #include "scenarios/gym/GymScenario.h"
@@ -48,6 +50,20 @@ TEST_F(LabelsTest, AWorkRingKeepsItsProgressThroughABreakAndCallsBackOnce) {
     Do("wait 5");
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(view.visible());
+}
+
+TEST_F(LabelsTest, LabelsDoNotCrowdACloseView) {
+    EXPECT_EQ(Make<CleanTimeWorldUI>("work_ring").ui()->displayObject().layer, engine::LayerByName("Idle_only"));
+
+    auto& bubble = Make<QuonWorldUIProbe>("need");
+    const auto scaleAt = [&](float depth) {
+        const engine::Transform& camera = engine::Camera::Main()->transform();
+        bubble.transform().SetPosition(camera.position() + camera.forward() * depth);
+        Do("wait 0.1");
+        return bubble.ui()->displayObject().localScale().x;
+    };
+    EXPECT_FLOAT_EQ(scaleAt(80), 1);
+    EXPECT_NEAR(scaleAt(10), 2 * scaleAt(5), 0.02);
 }
 
 TEST_F(LabelsTest, ATicketClockIsHiddenUntilItRunsDownAndCallsBackOnce) {
