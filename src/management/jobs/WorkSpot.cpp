@@ -96,8 +96,7 @@ void WorkSpot::Interrupt(engine::SceneObject& worker) {
 
 void WorkSpot::CancelJob() {
     _hasJob = false;
-    _uiClean->HideUI();
-    _uiClean->object().SetActive(false);
+    _uiClean->Cancel();
     ReleaseWorker();
     SetTrigger(false);
 }

@@ -4,16 +4,25 @@
 #include "engine/ai/tree/Shared.h"
 #include "engine/ai/tree/Task.h"
 #include "management/guide/GuideManager.h"
+#include "management/money/MoneyMatrix.h"
 
 namespace pumvale {
-
-class MoneyMatrix;
 
 using engine::SuccessIf;
 using engine::TaskStatus;
 using SharedGuideID = engine::Shared<GUIDE_ID>;
 using SharedItemType = engine::Shared<HandItemType>;
 using SharedMoneyMatrix = engine::Shared<engine::Ref<MoneyMatrix>>;
+
+/// A shared step or item type as text, for inspecting a tree.
+template <class E>
+    requires std::is_enum_v<E> std::string ToString(const engine::Shared<E>& shared) {
+        return std::string(engine::EnumName(shared.value()));
+    }
+
+inline std::string ToString(const SharedMoneyMatrix& shared) {
+    return shared.value() ? shared.value()->object().name : "null";
+}
 
 /// A task of the tutorial's tree.
 class GuideTask : public engine::Task {

@@ -16,6 +16,9 @@ public:
     /// Opened again after the camera has shown a level-up.
     explicit HRFrameWindow(int from);
 
+    /// The rows fill themselves in.
+    void RenderStaffInfoList(int /*index*/, ui::Widget& /*item*/) {}
+
 private:
     void OnInit() override;
     void InitView();

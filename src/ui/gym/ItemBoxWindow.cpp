@@ -21,10 +21,10 @@ void ItemBoxWindow::OnInit() {
     auto& pane = *skin<UI::Game::UIItemBoxFrame>();
     pane.ctrlType->SetPage(_itemType);
     InitControl(_itemType == ADItemBox::DRINKS ? AdSceneName::SCN_VIDEO_WATER : AdSceneName::SCN_VIDEO_TOWEL, *pane.btnGetStaff,
-                *pane.btnClose);
+                {this, &ItemBoxWindow::OnVideoUnlockStaff}, *pane.btnClose);
 }
 
-void ItemBoxWindow::OnVideoReward() {
+void ItemBoxWindow::OnVideoUnlockStaff() {
     if (ADItemBox::lastADItemBox) ADItemBox::lastADItemBox->Rewarded(ITEMS_IN_BOX);
     Close();
 }

@@ -12,7 +12,8 @@ public:
 
 private:
     void OnInit() override;
-    void OnVideoReward() override;
+    /// The video was watched.
+    void OnVideoUnlockStaff();
     void CloseBtnClick() override;
 
     int _itemType;

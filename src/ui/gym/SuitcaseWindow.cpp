@@ -21,10 +21,10 @@ void SuitcaseWindow::OnInit() {
     _cntMoney = GymManager::inst()->FetchCurMoneyCnt();
     pane.lblMoney->SetText("+ " + QuonIntExtend::FormatToKMB(_cntMoney));
     Report(SHOWN);
-    InitControl(AdSceneName::SCN_VIDEO_IDLECASHBOX, *pane.btnGetMoney, *pane.btnClose);
+    InitControl(AdSceneName::SCN_VIDEO_IDLECASHBOX, *pane.btnGetMoney, {this, &SuitcaseWindow::OnVideoUnlockStaff}, *pane.btnClose);
 }
 
-void SuitcaseWindow::OnVideoReward() {
+void SuitcaseWindow::OnVideoUnlockStaff() {
     GameManager::inst()->HFT(_cntMoney);
     Report(TAKEN);
     GameManager::inst()->AdRewardMoney2Player(_cntMoney, PlayerControl::inst()->transform().position());

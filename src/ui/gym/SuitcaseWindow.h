@@ -15,7 +15,8 @@ private:
     enum Step { SHOWN = 1, TAKEN, DECLINED };
 
     void OnInit() override;
-    void OnVideoReward() override;
+    /// The video was watched.
+    void OnVideoUnlockStaff();
     void CloseBtnClick() override;
     void Report(Step step) const;
 

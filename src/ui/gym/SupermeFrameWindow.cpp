@@ -14,10 +14,10 @@ void SupermeFrameWindow::OnInit() {
     VideoOfferWindow::OnInit();
     auto& pane = *skin<UI::Game::UISupermeFrame>();
     pane.comSuperme->comFrank->Init(*_customer);
-    InitControl(AdSceneName::SCN_VIDEO_SUPERME, *pane.comSuperme->btnSuperme, *pane.btnClose);
+    InitControl(AdSceneName::SCN_VIDEO_SUPERME, *pane.comSuperme->btnSuperme, {this, &SupermeFrameWindow::OnVideoSuperme}, *pane.btnClose);
 }
 
-void SupermeFrameWindow::OnVideoReward() {
+void SupermeFrameWindow::OnVideoSuperme() {
     if (_customer) {
         _customer->data().markVip = VipMark::Super;
         _customer->RestFitness();

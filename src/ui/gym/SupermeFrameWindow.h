@@ -13,7 +13,7 @@ public:
 
 private:
     void OnInit() override;
-    void OnVideoReward() override;
+    void OnVideoSuperme();
     void CloseBtnClick() override;
 
     engine::Ref<Customer> _customer;

@@ -12,10 +12,11 @@ constexpr float POLL_SECONDS = 1;
 
 } // namespace
 
-void VideoOfferWindow::InitControl(std::string_view placement, UI::Game::VideoButton& btnVideo, ui::Widget& btnClose) {
+void VideoOfferWindow::InitControl(std::string_view placement, UI::Game::VideoButton& btnVideo, engine::Delegate<void(bool)> onReward,
+                                   ui::Widget& btnClose) {
     _placement = placement;
     _btnVideo = btnVideo;
-    btnVideo.OnVideoRwd += {this, &VideoOfferWindow::OnVideoReward};
+    btnVideo.OnVideoRwd += std::move(onReward);
     btnClose.onClick += {this, &VideoOfferWindow::CloseBtnClick};
     TimeManager::Add(POLL_SECONDS, {this, &VideoOfferWindow::UpdateState}, true, this);
 }

@@ -14,10 +14,9 @@ public:
     void Dispose() override;
 
 protected:
-    void InitControl(std::string_view placement, UI::Game::VideoButton& btnVideo, ui::Widget& btnClose);
+    void InitControl(std::string_view placement, UI::Game::VideoButton& btnVideo, engine::Delegate<void(bool)> onReward,
+                     ui::Widget& btnClose);
 
-    /// The video was watched.
-    virtual void OnVideoReward() = 0;
     /// The offer was turned down.
     virtual void CloseBtnClick() = 0;
 

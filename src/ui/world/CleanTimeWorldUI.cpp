@@ -36,6 +36,13 @@ void CleanTimeWorldUI::HideUI() {
     _cleanSpeed = 0;
 }
 
+void CleanTimeWorldUI::Cancel() {
+    HideUI();
+    _fillAmount = 0;
+    if (_uiTimer) _uiTimer->bar->SetFillAmount(0);
+    object().SetActive(false);
+}
+
 void CleanTimeWorldUI::OnUpdate() {
     if (!_uiTimer || !_uiTimer->visible() || _cleanSpeed == 0) return;
     _fillAmount += engine::Time::delta() * _cleanSpeed;

@@ -18,6 +18,8 @@ public:
     void ChangeCD(float cleanSpeed) { _cleanSpeed = cleanSpeed; }
     /// Stops the filling. The ring keeps its look.
     void HideUI();
+    /// Takes the ring away, and forgets how far it had filled.
+    void Cancel();
 
     void Describe(engine::Fields& field) override;
 

@@ -66,6 +66,19 @@ TEST_F(LabelsTest, LabelsDoNotCrowdACloseView) {
     EXPECT_NEAR(scaleAt(10), 2 * scaleAt(5), 0.02);
 }
 
+TEST_F(LabelsTest, ACancelledWorkRingStartsTheNextJobEmpty) {
+    auto& ring = Make<CleanTimeWorldUI>("work_ring");
+    ring.CleanCD(50, Counter());
+    Do("wait 1.5");
+    ring.Cancel();
+    ring.ShowUI();
+    ring.CleanCD(50, Counter());
+    Do("wait 1.5");
+    EXPECT_EQ(calls, 0);
+    Do("wait 1");
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(LabelsTest, ATicketClockIsHiddenUntilItRunsDownAndCallsBackOnce) {
     auto& clock = Make<CutTicketTimeUIProbe>("ticket_timer");
     Do("wait 0.1");

@@ -1,5 +1,6 @@
 #include "engine/storage/Settings.h"
 #include "foundation/base/MsgType.h"
+#include "management/items/GarbageCan.h"
 #include "management/items/ItemStorage.h"
 #include "management/items/Stands.h"
 #include "management/jobs/MachineSpots.h"
@@ -131,6 +132,20 @@ TEST_F(StaffTest, ThePlayerUnloadsWhatFitsAndPutsTheRestBack) {
     GoTo(shelf.pickupPos());
     player.Wait(1);
     EXPECT_FALSE(body().stacker().hasItem());
+}
+
+TEST_F(StaffTest, WhatIsThrownAwayCountsTowardsTheShelfsRestocking) {
+    Own({TOWEL_STAND});
+    SaveItems({0, 2});
+    Start();
+    auto& shelf = The<ItemStorage>();
+    GoTo(shelf.pickupPos());
+    Until("the shelf is empty", 2, [&] { return !shelf.hasItem(); });
+    EXPECT_EQ(body().stacker().count(), 2);
+
+    GoTo(The<GarbageCan>().transform());
+    Until("the hands are empty", 2, [] { return !body().stacker().hasItem(); });
+    EXPECT_TRUE(shelf.isFullyLoaded());
 }
 
 } // namespace
