@@ -41,7 +41,10 @@ TEST_F(TablesTest, ABadTableSaysWhichAndWhy) {
 
 TEST_F(LanguageTest, FollowsTheDevice) {
     const std::pair<const char*, const char*> cases[] = {
-        {"de_AT", "de"}, {"zh_CN", "zh_CN"}, {"zh_TW", "zh_TW"}, {"it_MY", "ms"}, {"it_IT", "en_US"}, {"th_TH", "th"},
+        {"de_AT", "de"}, {"zh_CN", "zh_CN"},   {"zh_SG", "zh_CN"},    {"zh_TW", "zh_TW"}, {"zh_HK", "zh_TW"},
+        {"fr_CA", "fr"}, {"id_ID", "id"},      {"ja_JP.UTF-8", "ja"}, {"ko_KR", "ko"},    {"pt_PT", "pt"},
+        {"ru_UA", "ru"}, {"es_ES@euro", "es"}, {"tr", "tr"},          {"vi_VN", "vi"},    {"ms_MY", "ms"},
+        {"it_MY", "ms"}, {"it_IT", "en_US"},   {"", "en_US"},         {"th_TH", "th"},
     };
     for (const auto& [locale, code] : cases) {
         engine::Application::locale = locale;

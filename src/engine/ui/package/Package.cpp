@@ -20,12 +20,13 @@ const std::string DESCRIPTION = "package.xml";
 /// A package that is still being read is listed as null.
 std::map<std::string, std::shared_ptr<const Package>, std::less<>> added;
 
-/// It has a letter outside its variables and its markup.
+/// It has a letter outside its variables and its markup. Signs such as × and » are no letters.
 bool HasWords(std::string_view text) {
+    constexpr unsigned char FIRST_BYTE_PAST_LATIN_1 = 0xC4;
     while (!text.empty()) {
         const std::optional<Tag> tag = text.front() == '{' ? Tag::At(text, '{', '}') : Tag::At(text, '[', ']');
         const auto byte = static_cast<unsigned char>(text.front());
-        if (!tag && (std::isalpha(byte) || byte >= 0x80)) return true;
+        if (!tag && (std::isalpha(byte) || byte >= FIRST_BYTE_PAST_LATIN_1)) return true;
         text.remove_prefix(tag ? tag->length : 1);
     }
     return false;
