@@ -93,9 +93,10 @@ void Physics::Step() {
     const auto tellBoth = [](const Contact& contact, void (Component::*step)(Collider&)) {
         const auto isCurrent = [](const Collider* collider, std::uint64_t id) { return collider && collider->_proxyId == id; };
         if (!isCurrent(contact.first, contact.ids.first) || !isCurrent(contact.second, contact.ids.second)) return;
-        // The second hears of it even if the first one's handler switches something off.
-        Tell(contact.first, contact.second, step);
-        Tell(contact.second, contact.first, step);
+        // The second hears of it even if the first one's handler switches something off or destroys it.
+        Collider *first = contact.first, *second = contact.second;
+        Tell(first, second, step);
+        Tell(second, first, step);
     };
 
     const std::vector<Contact> before = std::exchange(contacts, FindContacts());
@@ -107,10 +108,13 @@ void Physics::Step() {
 }
 
 void Physics::Tell(Collider* listener, Collider* other, void (Component::*step)(Collider&)) {
-    if (!listener || !other) return;
     const auto& components = listener->object().components();
-    for (std::size_t i = 0; i < components.size(); ++i) // By index: a handler may add a component.
-        if (Component& component = *components[i]; component._awake && !component._ended) Steps::Call(component, step, *other);
+    for (std::size_t i = 0; i < components.size();) {
+        Component& component = *components[i];
+        if (component._awake && !component._ended) Steps::Call(component, step, *other);
+        // A handler may add a component, or remove its own and so move the next one up.
+        if (i < components.size() && components[i].get() == &component) ++i;
+    }
 }
 
 } // namespace engine

@@ -10,6 +10,7 @@
 namespace engine {
 
 SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
+    if (parent && !parent->alive()) throw std::logic_error("\"" + name + "\" cannot be made inside an object that is gone");
     std::unique_ptr<SceneObject> owned(new SceneObject);
     SceneObject& object = *owned;
     World::Get().objects.emplace(object.handle(), std::move(owned));

@@ -122,7 +122,9 @@ SaveFile::SaveFile(fs::path file, Values& values) : _file(std::move(file)), _dat
 
     try {
         try {
-            values = OpenAndRead();
+            // SQLite would take a file that has lost all of its content for a new one, which would then replace the good copy.
+            const bool wasEmptied = fs::file_size(_file, ignored) == 0 && fs::exists(Sibling(".good"));
+            values = wasEmptied ? Recover() : OpenAndRead();
         } catch (const SqlError& error) {
             if (!error.isDamage()) throw;
             values = Recover();

@@ -47,7 +47,11 @@ void Sequence::Show(float time) {
 
 void Sequence::Rewind() {
     Show(_duration);
-    for (Item& item : _items) item.finished = false;
+    for (Item& item : _items) {
+        item.finished = false;
+        item.tween->_pass = 0;
+        item.tween->Rewind();
+    }
 }
 
 } // namespace engine

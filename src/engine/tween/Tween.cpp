@@ -90,7 +90,9 @@ bool Tween::Seek(double elapsed) {
     const bool over = elapsed + Time::TOLERANCE >= totalDuration();
     const double played = std::max(elapsed - _delay, 0.0);
     const int pass = over ? _loops - 1 : _duration > 0 ? static_cast<int>(played / _duration) : 0;
-    const float time = over ? _duration : static_cast<float>(played - static_cast<double>(pass) * _duration);
+    // The pass of a sequence that holds an endless loop is infinite, and cannot be multiplied by 0.
+    const double passStart = pass > 0 ? static_cast<double>(pass) * _duration : 0;
+    const float time = over ? _duration : static_cast<float>(played - passStart);
     if (std::exchange(_pass, pass) != pass && _loopType == LoopType::Restart) Rewind();
     Show(_loopType == LoopType::Yoyo && pass % 2 == 1 ? _duration - time : time);
     if (isLive()) _onUpdate();

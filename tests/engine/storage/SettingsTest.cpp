@@ -1,0 +1,167 @@
+#include "engine/app/Application.h"
+#include "engine/base/Resources.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/SaveFile.h"
+#include "engine/storage/TempFolder.h"
+#include "support/Errors.h"
+#include "support/Frames.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Saves : public testing::Test {
+protected:
+    ~Saves() override { Settings::Close(); }
+
+    /// What the next start would find if the process died now; 0 for nothing.
+    int OnDisk(const std::string& key) {
+        const TempFolder copy;
+        fs::copy(folder.path(), copy.path());
+        SaveFile::Values values;
+        const SaveFile opened(copy.path() / file.filename(), values);
+        return std::get<int>(values[key]);
+    }
+
+    /// Starts a process that saves two keys in step, frame after frame, and returns once it has saved `frames` times.
+    pid_t StartSaver(int frames) {
+        int ends[2];
+        if (pipe(ends) != 0) throw std::runtime_error("no pipe");
+        const pid_t saver = fork();
+        if (saver < 0) throw std::runtime_error("no process");
+        if (saver == 0) {
+            close(ends[0]);
+            alarm(120); // In case the test dies first.
+            Settings::Open(file);
+            for (int frame = 1;; ++frame) {
+                Settings::SetInt("bought", Settings::GetInt("bought") + 1);
+                Settings::SetString("filler", std::string(20'000, static_cast<char>('a' + frame % 26)));
+                Settings::SetInt("paid", Settings::GetInt("paid") + 1);
+                Settings::Commit();
+                if (frame == frames) close(ends[1]);
+            }
+        }
+        close(ends[1]);
+        char nothing = 0;
+        EXPECT_EQ(read(ends[0], &nothing, 1), 0);
+        close(ends[0]);
+        return saver;
+    }
+
+    static void Kill(pid_t process) {
+        kill(process, SIGKILL);
+        waitpid(process, nullptr, 0);
+    }
+
+    TempFolder folder;
+    const fs::path file = folder.path() / "save.db";
+};
+
+TEST_F(Saves, KeepValuesWithTheirTypesAndTheWrongTypeIsAbsent) {
+    Settings::Open(file);
+    Settings::SetInt("int", -7);
+    Settings::SetFloat("float", 2);
+    Settings::SetString("string", "12");
+    Settings::SetInt("deleted", 1);
+    Settings::Commit();
+    Settings::DeleteKey("deleted");
+
+    Settings::Open(file);
+
+    EXPECT_EQ(Settings::GetInt("int"), -7);
+    EXPECT_EQ(Settings::GetFloat("float"), 2);
+    EXPECT_EQ(Settings::GetString("string"), "12");
+    EXPECT_FALSE(Settings::HasKey("deleted"));
+    EXPECT_EQ(Settings::GetInt("float", 99), 99);
+    EXPECT_EQ(Settings::GetInt("string", 99), 99);
+    EXPECT_EQ(Settings::GetString("int", "none"), "none");
+}
+
+TEST_F(Saves, AreWrittenWithinHalfASecondButALazyKeyAloneWaits) {
+    Settings::Open(file);
+    Settings::SaveLazily("played");
+    Settings::SetInt("money", 1);
+    test::RunSeconds(0.5f);
+    EXPECT_EQ(OnDisk("money"), 1);
+
+    Settings::SetInt("played", 1);
+    test::RunSeconds(4.9f);
+    EXPECT_EQ(OnDisk("played"), 0);
+    test::RunSeconds(0.2f);
+    EXPECT_EQ(OnDisk("played"), 1);
+}
+
+TEST_F(Saves, AreWrittenAtOnceOnFocusLossPauseAndQuit) {
+    const std::function<void()> partings[] = {[] { Application::SetFocus(false); },
+                                              [] { Application::SetPaused(PauseReason::Background, true); }, ShutDown};
+    Settings::Open(file);
+    int money = 0;
+    for (const auto& part : partings) {
+        Settings::SetInt("money", ++money);
+        part();
+        test::RunFrames(1);
+        EXPECT_EQ(OnDisk("money"), money);
+    }
+}
+
+TEST_F(Saves, AProcessKilledWhileItSavesLeavesAWholeFrame) {
+    int saved = 0;
+    for (int round = 1; round <= 12; ++round) {
+        const pid_t saver = StartSaver(round);
+        usleep(round * 170); // Only to vary the moment.
+        Kill(saver);
+
+        Settings::Open(file);
+        EXPECT_GE(Settings::GetInt("bought"), saved + round);
+        saved = Settings::GetInt("bought");
+        EXPECT_EQ(Settings::GetInt("paid"), saved);
+        Settings::Close();
+    }
+    EXPECT_FALSE(fs::exists(folder.path() / "save.db.damaged"));
+}
+
+TEST_F(Saves, ASecondProcessIsRefusedUntilTheFirstHasEnded) {
+    const pid_t first = StartSaver(1);
+    EXPECT_THAT([&] { Settings::Open(file); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("another copy")));
+    Kill(first);
+    EXPECT_NO_THROW(Settings::Open(file));
+}
+
+TEST_F(Saves, ADamagedFileIsMovedAsideAndTheCopyOfTheLastGoodStartIsUsed) {
+    Settings::Open(file);
+    Settings::SetInt("money", 500);
+    Settings::Open(file);
+    Settings::Close();
+    const std::string whole = ReadFile(file);
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"this is no database", "save.db.damaged"}, {whole.substr(0, whole.size() / 2), "save.db.damaged2"}, {"", "save.db.damaged3"}};
+    for (const auto& [content, aside] : cases) {
+        ReplaceFile(file, content);
+        Settings::Open(file);
+        EXPECT_EQ(Settings::GetInt("money"), 500) << aside;
+        EXPECT_TRUE(fs::exists(folder.path() / aside) && ReadFile(folder.path() / aside) == content) << aside;
+        Settings::Close();
+    }
+}
+
+TEST_F(Saves, AFolderThatTakesNoFileIsReportedOnceAndTheGameGoesOn) {
+    ReplaceFile(folder.path() / "file", "");
+    test::ExpectError("progress cannot be saved");
+    Settings::Open(folder.path() / "file/save.db");
+
+    Settings::SetInt("money", 1);
+    test::RunSeconds(6);
+
+    EXPECT_EQ(Settings::GetInt("money"), 1);
+}
+
+} // namespace
+} // namespace engine
