@@ -37,13 +37,13 @@ Json Spread(std::vector<double> times) {
     return Json::Members{{"median", at(50)}, {"p99", at(99)}, {"worst", at(100)}};
 }
 
+} // namespace
+
 long ResidentMegabytes() {
     long totalPages = 0, residentPages = 0;
     std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
     return residentPages * sysconf(_SC_PAGESIZE) >> 20;
 }
-
-} // namespace
 
 Json GameState() {
     const auto game = pumvale::GameManager::inst();
@@ -55,8 +55,7 @@ Json GameState() {
     return Json::Members{{"money", game ? game->money() : 0},
                          {"power", runner ? runner->power() : 0},
                          {"rivalPower", runner ? pumvale::GameDataManager::Inst().GetRaceLevelData().aiPower : 0},
-                         {"live", live},
-                         {"rssMb", ResidentMegabytes()}};
+                         {"live", live}};
 }
 
 Json ObjectsWith(std::string_view componentType) {

@@ -11,6 +11,9 @@ class FramePainter;
 // What the driver can tell of the game without touching it.
 namespace playtest {
 
+/// No part of `GameState`, which must be the same in every run.
+long ResidentMegabytes();
+
 engine::Json GameState();
 engine::Json ObjectsWith(std::string_view componentType);
 engine::Json StoredValue(std::string_view key);

@@ -29,7 +29,7 @@ std::map<std::string, Samples> PlayAndMeasure(Monkey& monkey, int minutes) {
             monkey.GoHome();
             const engine::Json state = playtest::GameState();
             for (const auto& [name, count] : state["live"].AsObject()) measures[name][quarter].push_back(count.AsNumber());
-            measures["megabytes"][quarter].push_back(state["rssMb"].AsNumber());
+            measures["megabytes"][quarter].push_back(static_cast<double>(playtest::ResidentMegabytes()));
         }
     }
     return measures;
