@@ -9,8 +9,8 @@ namespace stress {
 namespace {
 
 constexpr int QUARTERS = 4;
-/// What the last quarter of a run may have over the second: a share, and a few more for counts that are small.
-constexpr double GROWTH_ALLOWED = 1.15, SLACK = 10;
+/// What a quarter of a run may have over the one before: a share, and a few more for counts that are small.
+constexpr double GROWTH_ALLOWED = 1.07, SLACK = 5;
 
 /// The samples of one measure, by the quarter of the run in which they were taken.
 using Samples = std::array<std::vector<double>, QUARTERS>;
@@ -18,6 +18,12 @@ using Samples = std::array<std::vector<double>, QUARTERS>;
 double Median(std::vector<double> samples) {
     std::ranges::sort(samples);
     return samples.at(samples.size() / 2);
+}
+
+/// The first quarter is for warming up, and a single step, as when a window is first opened and then kept, is no leak.
+bool KeepsGrowing(const Samples& samples) {
+    const auto grewIn = [&](int quarter) { return Median(samples[quarter]) > Median(samples[quarter - 1]) * GROWTH_ALLOWED + SLACK; };
+    return grewIn(2) && grewIn(3);
 }
 
 std::map<std::string, Samples> PlayAndMeasure(Monkey& monkey, int minutes) {
@@ -48,7 +54,7 @@ void PlayForHours(const Plan& plan, Trials& trials) {
                 fmt::print("{:8}{:10}", mode.name, name);
                 for (const auto& quarter : samples) fmt::print("{:8}", Median(quarter));
                 fmt::print("\n");
-                if (Median(samples.back()) > Median(samples[1]) * GROWTH_ALLOWED + SLACK) growing += " " + name;
+                if (KeepsGrowing(samples)) growing += " " + name;
             }
             if (!growing.empty()) playtest::Refuse("these do not level off:{}", growing);
         });
