@@ -70,6 +70,17 @@ TEST_F(NavigationTest, AgentsGoRoundOneWhoStandsAndGetThroughAnyCrowd) {
     EXPECT_LT(glm::distance(standing[0]->transform().position(), {0, 0, 0.1f}), 0.01f) << "was pushed";
 }
 
+TEST_F(NavigationTest, AnAgentGoesRoundACharacter) {
+    const Transform& character = At<CharacterController>({0, 0, 0.1f}).transform();
+    NavAgent& walker = At<NavAgent>({-8, 0, 0});
+    walker.SetDestination({8, 0, 0});
+    for (int frame = 0; frame < 300; ++frame) {
+        test::RunFrames(1);
+        ASSERT_GT(glm::distance(walker.transform().position(), character.position()), 1.0f);
+    }
+    EXPECT_TRUE(walker.hasArrived());
+}
+
 TEST_F(NavigationTest, AnAgentStaysOnTheMachineWhereItIsPutUntilItIsSentOn) {
     Wall({0, 0, 0}, {4, 4});
     NavAgent& agent = At<NavAgent>({-5, 0, 0});

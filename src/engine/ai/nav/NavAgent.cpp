@@ -14,8 +14,6 @@ namespace {
 constexpr float LAST_STRETCH = 1.4f;
 constexpr float LOOK_AROUND_RADII = 6;
 constexpr float SHORTCUT_RANGE = 30;
-/// Too short to find any neighbour.
-constexpr float BLIND_RANGE = 0.01f;
 
 // An agent that has crept along for a while squeezes past the others, so that no crowd can block it for good.
 constexpr float CREEPING_SHARE = 0.35f;
@@ -80,7 +78,7 @@ void NavAgent::BeforeStep(NavMesh& mesh) {
 void NavAgent::Join() {
     const auto spot = _mesh->Nearest(_position, Walker::Agent);
     if (!spot) return;
-    const dtCrowdAgentParams params{.radius = radius, .height = 1, .collisionQueryRange = BLIND_RANGE};
+    const dtCrowdAgentParams params{.radius = radius, .height = 1, .collisionQueryRange = NavMesh::BLIND_RANGE};
     _index = _mesh->_crowd->addAgent(&spot->position.x, &params);
     transform().SetPosition(spot->position);
     _position = transform().position();
@@ -104,7 +102,7 @@ void NavAgent::Steer() {
     params.maxSpeed = maxSpeed;
     params.maxAcceleration = acceleration;
     params.pathOptimizationRange = SHORTCUT_RANGE;
-    params.collisionQueryRange = heedsOthers ? radius * LOOK_AROUND_RADII : BLIND_RANGE;
+    params.collisionQueryRange = heedsOthers ? radius * LOOK_AROUND_RADII : NavMesh::BLIND_RANGE;
     params.updateFlags = DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
     if (heedsOthers && member().nneis > 0 && maxSpeed > 0) params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
 }
@@ -127,7 +125,8 @@ void NavAgent::AfterStep() {
 void NavAgent::MoveTo(Vec3 position) {
     _velocity = (position - _position) / Time::delta();
     Quat rotation = transform().rotation();
-    if (glm::length(_velocity) > maxSpeed * CREEPING_SHARE) rotation = RotateTowards(rotation, LookRotation(_velocity), turnSpeed * Time::delta());
+    if (glm::length(_velocity) > maxSpeed * CREEPING_SHARE)
+        rotation = RotateTowards(rotation, LookRotation(_velocity), turnSpeed * Time::delta());
     transform().SetPositionAndRotation(position, rotation);
     _position = transform().position();
 }

@@ -43,7 +43,11 @@ protected:
     void OnWake() override;
 
 private:
+    friend class CharacterController;
     friend class NavAgent;
+
+    /// For a member of the crowd, a range too short to find any neighbour.
+    static constexpr float BLIND_RANGE = 0.01f;
     friend class NavShape;
 
     void Invalidate(const Footprint& footprint) { _tiles->Invalidate(footprint); }
