@@ -157,12 +157,17 @@ SaveFile::Values SaveFile::Recover() {
     for (bool useCopy = fs::exists(Sibling(".good"));; useCopy = false) {
         std::string suffix = ".damaged";
         for (int number = 2; fs::exists(Sibling(suffix)); ++number) suffix = fmt::format(".damaged{}", number);
-        for (const char* part : {"", "-wal", "-shm"})
+        // The damaged file stays until it is replaced in one step, so that a kill just here leads to the same recovery.
+        fs::copy_file(_file, Sibling(suffix));
+        for (const char* part : {"-wal", "-shm"})
             if (fs::exists(Sibling(part))) fs::rename(Sibling(part), Sibling(suffix + part));
         Log::Warning("the save could not be read and was moved to {}; going on from {}", Sibling(suffix).string(),
                      useCopy ? "the copy of the last good start" : "a new one");
 
-        if (useCopy) fs::copy_file(Sibling(".good"), _file);
+        if (useCopy)
+            fs::rename(Sibling(".good"), _file);
+        else
+            fs::remove(_file);
         try {
             return OpenAndRead();
         } catch (const SqlError& error) {
