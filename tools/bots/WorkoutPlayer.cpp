@@ -24,8 +24,14 @@ constexpr double TAP_INTERVAL = 0.25;
 
 /// The button with which each interruption is got rid of, without an advert.
 constexpr std::string_view REFUSALS[] = {
-    "CONSENT/btnDecline",   "ADVERT/btnClose",        "RATE_US/btnClose",     "MONEY_POPUP/btnNoAd",
-    "PROPERTY_POPUP/btnNoAd", "DOPING_POPUP/btnNoAd", "POWER_WARNING_POPUP/btnConfirm", "PROPERTY_POPUP/btnFree",
+    "CONSENT/btnDecline",
+    "ADVERT/btnClose",
+    "RATE_US/btnClose",
+    "MONEY_POPUP/btnNoAd",
+    "PROPERTY_POPUP/btnNoAd",
+    "DOPING_POPUP/btnNoAd",
+    "POWER_WARNING_POPUP/btnConfirm",
+    "PROPERTY_POPUP/btnFree",
 };
 
 std::string_view WindowOf(std::string_view path) {

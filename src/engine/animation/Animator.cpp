@@ -142,7 +142,8 @@ bool Animator::TryTransition(bool isAtMark) {
     for (const AnimatorTransition& transition : state.transitions) {
         const auto& exitTime = transition.exitTime;
         const bool isDue = !exitTime || (state.loop ? isAtMark && phase == *exitTime : phase >= *exitTime);
-        if (!isDue || !std::ranges::all_of(transition.conditions, [&](const auto& condition) { return condition.Holds(_parameters); })) continue;
+        if (!isDue || !std::ranges::all_of(transition.conditions, [&](const auto& condition) { return condition.Holds(_parameters); }))
+            continue;
 
         for (const auto& condition : transition.conditions)
             if (_controller->parameters[condition.parameter].isTrigger) _parameters[condition.parameter] = 0;

@@ -69,7 +69,8 @@ Clip ReadKeyframes(const std::string& name, const DataReader& data) {
     Clip clip{name};
     ForEachNamed(data, "nodes", [&](const std::string& node, const DataReader& properties) {
         AllowOnly(properties, {"position", "rotation", "scale"});
-        for (const auto& named : {std::pair{"position", Property::Position}, {"rotation", Property::Rotation}, {"scale", Property::Scale}}) {
+        for (const auto& named :
+             {std::pair{"position", Property::Position}, {"rotation", Property::Rotation}, {"scale", Property::Scale}}) {
             Track track{node, named.second, 0, isLinear ? Track::Interpolation::Linear : Track::Interpolation::Eased};
             ForEach(properties, named.first, [&](const DataReader& key) {
                 if (key.size() != 2) key.Fail("expected [seconds, value]");
@@ -90,8 +91,10 @@ public:
     AnimatorController Read(const DataReader& data) {
         AllowOnly(data, {"clips", "keyframes", "parameters", "start", "states", "any"});
         ForEach(data, "clips", [&](const DataReader& path) { AddClipsOf(path); });
-        ForEachNamed(data, "keyframes", [&](const auto& name, const auto& keys) { _clips[name] = std::make_shared<Clip>(ReadKeyframes(name, keys)); });
-        ForEachNamed(data, "parameters", [&](const auto& name, const auto& type) { _controller.parameters.push_back(ReadParameter(name, type)); });
+        ForEachNamed(data, "keyframes",
+                     [&](const auto& name, const auto& keys) { _clips[name] = std::make_shared<Clip>(ReadKeyframes(name, keys)); });
+        ForEachNamed(data, "parameters",
+                     [&](const auto& name, const auto& type) { _controller.parameters.push_back(ReadParameter(name, type)); });
 
         const DataReader states = data["states"];
         for (const auto& [name, state] : states.members()) _controller.states.push_back({name});

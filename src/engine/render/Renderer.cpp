@@ -71,7 +71,10 @@ struct Renderer::Passes {
         const Rgba8 top = Premultiplied(camera.skyTop.WithAlpha(1));
         const Rgba8 bottom = Premultiplied(camera.skyBottom.WithAlpha(1));
         scratch.Clear();
-        scratch.AddQuad({}, {{{{-1, 1, FARTHEST}, {}, top}, {{1, 1, FARTHEST}, {}, top}, {{1, -1, FARTHEST}, {}, bottom}, {{-1, -1, FARTHEST}, {}, bottom}}});
+        scratch.AddQuad({}, {{{{-1, 1, FARTHEST}, {}, top},
+                              {{1, 1, FARTHEST}, {}, top},
+                              {{1, -1, FARTHEST}, {}, bottom},
+                              {{-1, -1, FARTHEST}, {}, bottom}}});
         canvases.Draw(scratch, scratch.runs(), Mat4(1), *samples);
     }
 
@@ -100,7 +103,8 @@ struct Renderer::Passes {
         survey.Bake(vertices, nullptr);
         Bounds bounds;
         for (const DrawItem& item : survey.items()) bounds.Add(item.baked->bounds());
-        const gl::Region region = picture->RegionOf(bounds.Transformed(view.worldToClip())).Intersection(CanvasPass::RegionOf(clip, *picture));
+        const gl::Region region =
+            picture->RegionOf(bounds.Transformed(view.worldToClip())).Intersection(CanvasPass::RegionOf(clip, *picture));
         if (region.empty()) return;
 
         const MeshPass::Setting setting{*samples, view, STAGE_LIGHTING, nullptr};
@@ -156,7 +160,8 @@ Image Renderer::Capture() {
     picture.Bind();
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     // GL's rows start at the bottom.
-    for (int y = 0; y < image.height / 2; ++y) std::swap_ranges(&image.At(0, y), &image.At(0, y) + image.width, &image.At(0, image.height - 1 - y));
+    for (int y = 0; y < image.height / 2; ++y)
+        std::swap_ranges(&image.At(0, y), &image.At(0, y) + image.width, &image.At(0, image.height - 1 - y));
     for (Rgba8& pixel : image.pixels) pixel.a = 255;
     return image;
 }

@@ -5,6 +5,8 @@
 #include "engine/net/Archive.h"
 #include "foundation/bundle/AssetFileUtil.h"
 
+#include <set>
+
 namespace pumvale {
 namespace {
 

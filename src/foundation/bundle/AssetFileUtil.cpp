@@ -7,6 +7,8 @@
 #include "foundation/bundle/AssetBundle.h"
 #include "foundation/bundle/LoaderCluster.h"
 
+#include <fmt/format.h>
+
 namespace pumvale {
 namespace {
 

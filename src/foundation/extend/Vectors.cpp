@@ -3,6 +3,8 @@
 #include "engine/base/Random.h"
 #include "engine/render/View.h"
 
+#include <tuple>
+
 namespace pumvale {
 
 using engine::Vec3;

@@ -3,6 +3,8 @@
 #include "engine/base/Fields.h"
 #include "engine/base/Time.h"
 
+#include <algorithm>
+
 namespace pumvale {
 
 void VirtualStacker::Describe(engine::Fields& field) {

@@ -167,7 +167,8 @@ void Customer::OnBuyItem() {
 }
 
 void Customer::Toured() {
-    if (const Facilities* facilities = std::exchange(_facilitiesDesired, nullptr)) CustomerFitnessDataExtends::Toured(data(), facilities->idx());
+    if (const Facilities* facilities = std::exchange(_facilitiesDesired, nullptr))
+        CustomerFitnessDataExtends::Toured(data(), facilities->idx());
 }
 
 void Customer::EnterGym() {

@@ -37,7 +37,8 @@ TEST_F(UiText, WrapsBetweenWordsAndChineseCharactersAndShrinksBeforeSplittingAWo
 }
 
 TEST_F(UiText, FallbacksCoverEveryLanguageAndWhatIsLeftIsCounted) {
-    Text& text = Make("text='Şığ Tiếng Việt Тренировка ออกกำลังกาย 锻炼 鍛鍊 トレーニング 운동 💪❤️ "
+    Text& text = Make("text='Şığ Tiếng Việt Тренировка ออกกำลังกาย 锻炼 鍛鍊 トレーニング 운동 "
+                      "💪❤️ "
                       "★×'");
     EXPECT_EQ(Stage::missingGlyphs(), 0);
     text.SetText("a\U00013000b\U00013001");

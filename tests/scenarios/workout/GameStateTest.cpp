@@ -1,9 +1,9 @@
-#include "scenarios/workout/WorkoutScenario.h"
 #include "core/state/Amount.h"
 #include "core/state/SavedProgress.h"
 #include "core/workout/PumvaleManager.h"
 #include "engine/app/Application.h"
 #include "foundation/base/MsgType.h"
+#include "scenarios/workout/WorkoutScenario.h"
 
 #include <set>
 

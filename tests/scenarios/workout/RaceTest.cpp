@@ -1,4 +1,3 @@
-#include "scenarios/workout/WorkoutScenario.h"
 #include "core/camera/CameraManager.h"
 #include "core/race/SpeedRace.h"
 #include "core/race/runners/PlayerSpeedRaceControl.h"
@@ -6,6 +5,7 @@
 #include "core/tables/GameDataManager.h"
 #include "core/workout/FitnessPlayer.h"
 #include "core/workout/PumvaleManager.h"
+#include "scenarios/workout/WorkoutScenario.h"
 
 namespace pumvale {
 namespace {

@@ -1,4 +1,3 @@
-#include "scenarios/workout/WorkoutScenario.h"
 #include "core/effects/EmojiPlayer.h"
 #include "core/state/AdGlobalBuffer.h"
 #include "core/workout/DecorateItem.h"
@@ -8,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "foundation/base/MsgType.h"
+#include "scenarios/workout/WorkoutScenario.h"
 
 namespace pumvale {
 namespace {

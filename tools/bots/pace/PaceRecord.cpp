@@ -11,17 +11,19 @@ namespace bots {
 
 std::string PaceRecord::Summary() const {
     const auto [shortest, longest] = std::ranges::minmax(races, {}, &Race::length);
-    return fmt::format("theme {}: {:.1f} minutes; first upgrade after {:.1f} s, first race over after {:.0f} s; {} races of {:.1f} to {:.1f} s; "
-                       "at most {:.0f} s of training for a purchase; {} decorations and muscles of {} at the end",
-                       theme, length / 60, firstTraining, races.front().endedAt, races.size(), shortest.length, longest.length,
-                       longestTraining, decorations, weakestMuscle);
+    return fmt::format(
+        "theme {}: {:.1f} minutes; first upgrade after {:.1f} s, first race over after {:.0f} s; {} races of {:.1f} to {:.1f} s; "
+        "at most {:.0f} s of training for a purchase; {} decorations and muscles of {} at the end",
+        theme, length / 60, firstTraining, races.front().endedAt, races.size(), shortest.length, longest.length, longestTraining,
+        decorations, weakestMuscle);
 }
 
 std::vector<std::string> PaceRecord::BrokenRules() const {
     constexpr double UNLIMITED = std::numeric_limits<double>::infinity();
     std::vector<std::string> broken;
     const auto require = [&](std::string_view what, double value, double min, double max) {
-        if (value < min || value > max) broken.push_back(fmt::format("theme {}: {}: {:.1f} is not within {} to {}", theme, what, value, min, max));
+        if (value < min || value > max)
+            broken.push_back(fmt::format("theme {}: {}: {:.1f} is not within {} to {}", theme, what, value, min, max));
     };
 
     require("seconds of holding until the first upgrade", firstTraining, 0, 10);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/base/Fields.h"
 #include "engine/ai/tree/TreeScope.h"
 #include "engine/ai/tree/Variables.h"
+#include "engine/base/Fields.h"
 
 namespace engine {
 

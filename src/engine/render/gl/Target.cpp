@@ -11,7 +11,7 @@ namespace {
 constexpr int SAMPLES = 4;
 /// The viewport reaches this many pixels beyond each edge: software GL clips a triangle far more slowly than it skips its pixels.
 constexpr int MARGIN = 512;
-}
+} // namespace
 
 void Region::Add(const Region& other) {
     if (other.empty()) return;

@@ -3,7 +3,6 @@
 #include "engine/render/View.h"
 #include "engine/render/gl/Handle.h"
 
-
 namespace engine::gl {
 
 /// A rectangle of a target's pixels, from the bottom left.

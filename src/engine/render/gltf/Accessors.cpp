@@ -51,8 +51,7 @@ std::vector<Vec4> ReadView(const tinygltf::Model& file, int viewIndex, std::size
 
     const std::size_t size = static_cast<std::size_t>(componentSize) * layout.components;
     const std::size_t stride = view.byteStride ? view.byteStride : size;
-    if (count == 0 || count > MOST_ELEMENTS || offset > bytes.size() ||
-        (count - 1) * stride + size > bytes.size() - offset)
+    if (count == 0 || count > MOST_ELEMENTS || offset > bytes.size() || (count - 1) * stride + size > bytes.size() - offset)
         throw DataError("reaches outside its buffer");
 
     std::vector<Vec4> values(count * ColumnsOf(layout), Vec4(0, 0, 0, 1));

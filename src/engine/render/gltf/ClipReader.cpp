@@ -32,7 +32,8 @@ Vec4 Convert(Property property, Vec4 value) {
     return value;
 }
 
-void AddTracks(const tinygltf::Model& file, const tinygltf::AnimationChannel& channel, const tinygltf::AnimationSampler& sampler, Clip& clip) {
+void AddTracks(const tinygltf::Model& file, const tinygltf::AnimationChannel& channel, const tinygltf::AnimationSampler& sampler,
+               Clip& clip) {
     Track track{.node = Element(file.nodes, channel.target_node, "node").name, .property = PropertyNamed(channel.target_path)};
     for (const Vec4& time : ReadAccessor(file, sampler.input)) track.times.push_back(time.x);
     if (track.times.empty() || !std::ranges::is_sorted(track.times)) throw DataError("its times do not rise");
@@ -60,7 +61,8 @@ Clip ReadClip(const tinygltf::Model& file, const tinygltf::Animation& animation)
     Clip clip{animation.name};
     for (std::size_t i = 0; i < animation.channels.size(); ++i) {
         const tinygltf::AnimationChannel& channel = animation.channels[i];
-        Within(fmt::format("channel {}", i), [&] { AddTracks(file, channel, Element(animation.samplers, channel.sampler, "sampler"), clip); });
+        Within(fmt::format("channel {}", i),
+               [&] { AddTracks(file, channel, Element(animation.samplers, channel.sampler, "sampler"), clip); });
     }
     return clip;
 }

@@ -133,8 +133,8 @@ Vec4 ToSrgb(Vec4 linear) {
 Mesh ReadMesh(const tinygltf::Model& file, const tinygltf::Mesh& source) {
     Mesh mesh;
     for (const tinygltf::Primitive& primitive : source.primitives) {
-        const Surface& surface =
-            mesh.surfaces.emplace_back(Within(fmt::format("primitive {}", mesh.surfaces.size()), [&] { return ReadSurface(file, primitive); }));
+        const Surface& surface = mesh.surfaces.emplace_back(
+            Within(fmt::format("primitive {}", mesh.surfaces.size()), [&] { return ReadSurface(file, primitive); }));
         for (const Surface::Vertex& vertex : surface.vertices) mesh.bounds.Add(vertex.position);
         for (const auto& shape : surface.shapes)
             for (const Surface::Shift& shift : shape) mesh.bounds.Add(surface.vertices[shift.vertex].position + shift.position);

@@ -86,7 +86,8 @@ public:
 
 private:
     template <class Source, class ReadOne>
-    static std::vector<std::invoke_result_t<ReadOne, Source>> ReadEach(std::string_view kind, const std::vector<Source>& sources, ReadOne read) {
+    static std::vector<std::invoke_result_t<ReadOne, Source>> ReadEach(std::string_view kind, const std::vector<Source>& sources,
+                                                                       ReadOne read) {
         std::vector<std::invoke_result_t<ReadOne, Source>> results;
         for (const Source& source : sources)
             results.push_back(Within(fmt::format("{} {} \"{}\"", kind, results.size(), source.name), [&] { return read(source); }));
@@ -149,7 +150,8 @@ private:
             const std::vector<Vec4> columns = ReadAccessor(_file, skin.inverseBindMatrices);
             if (columns.size() < joints.size() * 4) throw DataError("its skin has fewer matrices than joints");
             for (std::size_t i = 0; i < joints.size(); ++i)
-                joints[i].inverseBind = MIRROR_X * Mat4(columns[i * 4], columns[i * 4 + 1], columns[i * 4 + 2], columns[i * 4 + 3]) * MIRROR_X;
+                joints[i].inverseBind =
+                    MIRROR_X * Mat4(columns[i * 4], columns[i * 4 + 1], columns[i * 4 + 2], columns[i * 4 + 3]) * MIRROR_X;
         }
         for (const Surface& surface : mesh.surfaces)
             for (const Surface::Influence& influence : surface.influences)

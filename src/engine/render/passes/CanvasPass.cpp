@@ -14,7 +14,9 @@ CanvasPass::CanvasPass(DrawStats& stats)
     : _plain(shaders::CANVAS_VERTEX, shaders::CANVAS_FRAGMENT, "#define TEXTURED 0"),
       _textured(shaders::CANVAS_VERTEX, shaders::CANVAS_FRAGMENT, "#define TEXTURED 1"),
       _geometry(sizeof(CanvasVertex),
-                {{3, Floats, offsetof(CanvasVertex, position)}, {2, Floats, offsetof(CanvasVertex, uv)}, {4, UnitBytes, offsetof(CanvasVertex, color)}},
+                {{3, Floats, offsetof(CanvasVertex, position)},
+                 {2, Floats, offsetof(CanvasVertex, uv)},
+                 {4, UnitBytes, offsetof(CanvasVertex, color)}},
                 stats) {}
 
 void CanvasPass::Draw(const Canvas& canvas, std::span<const Canvas::Run> runs, const Mat4& canvasToClip, const gl::Target& target,

@@ -99,7 +99,8 @@ void MeshPass::Apply(const Style& style, const Setting& setting) {
     const std::array variant{style.isOutline, style.texture != nullptr, isShadowed, setting.lighting.fog};
     if (!_programs.contains(variant))
         _programs.try_emplace(variant, shaders::MESH_VERTEX, shaders::MESH_FRAGMENT,
-                              fmt::format("#define HULL {:d}\n#define TEXTURED {:d}\n#define SHADOWED {:d}\n#define FOGGED {:d}", variant[0], variant[1], variant[2], variant[3]));
+                              fmt::format("#define HULL {:d}\n#define TEXTURED {:d}\n#define SHADOWED {:d}\n#define FOGGED {:d}",
+                                          variant[0], variant[1], variant[2], variant[3]));
 
     const gl::Program& program = _programs.at(variant);
     const Toon& toon = style.isPerson ? PEOPLE : WORLD;
