@@ -8,20 +8,19 @@
 #include "engine/input/Screen.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/ui/Stage.h"
-
-#include <unistd.h>
+#include "support/Frames.h"
 
 namespace pumvale {
 
 using namespace engine;
 
-FoundationTest::FoundationTest() : _folder(std::filesystem::temp_directory_path() / ("foundation" + std::to_string(getpid()))) {
+FoundationTest::FoundationTest() {
     _listener = Log::AddListener([this](LogLevel level, std::string_view text) {
         if (level == LogLevel::Warning) _warnings.emplace_back(text);
     });
-    std::filesystem::create_directories(_folder / "data");
-    Application::dataFolder = _folder / "data";
-    Resources::SetRoot(_folder / "assets");
+    std::filesystem::create_directories(_folder.path() / "data");
+    Application::dataFolder = _folder.path() / "data";
+    Resources::SetRoot(_folder.path() / "assets");
     Time::UseOwnClock({});
     ui::Stage::Resize(Screen::size());
     Spawn<Core>();
@@ -30,19 +29,18 @@ FoundationTest::FoundationTest() : _folder(std::filesystem::temp_directory_path(
 FoundationTest::~FoundationTest() {
     ShutDown();
     Log::RemoveListener(_listener);
-    std::filesystem::remove_all(_folder);
 }
 
 void FoundationTest::Frames(int count) {
-    for (int i = 0; i < count; ++i) RunFrame(1.0f / 60);
+    test::RunFrames(count);
 }
 
 void FoundationTest::Wait(float seconds) {
-    Frames(static_cast<int>(std::lround(seconds * 60)));
+    test::RunSeconds(seconds);
 }
 
 void FoundationTest::Touch(Vec2 point) {
-    (Input::held() ? Input::Move : Input::Press)({point.x, Screen::height() - point.y});
+    Input::Press({point.x, Screen::height() - point.y});
     Frames(1);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/storage/TempFolder.h"
 #include "foundation/base/Core.h"
 #include "support/Errors.h"
 
@@ -44,7 +45,7 @@ protected:
     bool Warned(std::string_view part);
 
 private:
-    std::filesystem::path _folder;
+    engine::TempFolder _folder;
     int _listener;
     std::vector<std::string> _warnings;
 };

@@ -10,15 +10,13 @@
 #include "engine/scene/Scene.h"
 
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include <fstream>
 
 namespace engine::test {
 
-FigureTest::FigureTest() : _folder(std::filesystem::temp_directory_path() / fmt::format("pumvale-figure-{}", getpid())) {
-    std::filesystem::create_directories(_folder);
-    Resources::SetRoot(_folder);
+FigureTest::FigureTest() {
+    Resources::SetRoot(_folder.path());
     RegisterRenderComponents();
     Write("figure.glb", FigureFile().Bytes());
 }
@@ -27,11 +25,10 @@ FigureTest::~FigureTest() {
     Scene::Clear();
     FreeEndedObjects();
     Resources::UnloadAll();
-    std::filesystem::remove_all(_folder);
 }
 
 void FigureTest::Write(std::string_view file, std::string_view content) {
-    std::ofstream(_folder / file, std::ios::binary) << content;
+    std::ofstream(_folder.path() / file, std::ios::binary) << content;
 }
 
 SceneObject& FigureTest::Make(std::string_view prefab) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
+#include "engine/storage/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string_view>
 
 namespace engine::test {
@@ -22,7 +22,7 @@ protected:
     static void Step(int frames = 1, float seconds = 0.02f);
 
 private:
-    std::filesystem::path _folder;
+    TempFolder _folder;
     int _prefabCount = 0;
 };
 

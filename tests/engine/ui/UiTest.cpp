@@ -5,10 +5,9 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Image.h"
+#include "engine/storage/TempFolder.h"
 #include "engine/ui/package/Package.h"
 #include "engine/ui/package/Strings.h"
-
-#include <unistd.h>
 
 namespace engine::ui {
 
@@ -38,11 +37,10 @@ std::string UiTest::QuartersPng() {
     engine::Image image(40, 40);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x) image.At(x, y) = colors[y / 20 * 2 + x / 20];
-    const auto file = std::filesystem::temp_directory_path() / ("quarters" + std::to_string(getpid()) + ".png");
+    const TempFolder folder;
+    const auto file = folder.path() / "quarters.png";
     image.SavePng(file);
-    std::string bytes = ReadFile(file);
-    std::filesystem::remove(file);
-    return bytes;
+    return ReadFile(file);
 }
 
 void UiTest::AddPackage(Files files) {
