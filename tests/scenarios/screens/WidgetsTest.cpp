@@ -1,3 +1,4 @@
+#include "engine/input/Haptics.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/package/Package.h"
 #include "foundation/sound/SoundTool.h"
@@ -77,8 +78,16 @@ TEST_F(Widgets, TheSettingsSwitchSoundAndHapticsAndLeadToTheRating) {
     EXPECT_TRUE(SoundTool::inst().IsMute());
     EXPECT_FALSE(At<ui::Button>("SETTING/btnAudioSetting").selected());
     EXPECT_TRUE(At<ui::Button>("SETTING/btnVibrationSetting").selected());
+    std::vector<engine::HapticPattern> felt;
+    engine::Haptics::onPlay +=
+        engine::Delegate<void(engine::HapticPattern)>::Unowned([&felt](engine::HapticPattern pattern) { felt.push_back(pattern); });
     Do("tap SETTING/btnVibrationSetting");
     EXPECT_TRUE(SoundTool::inst().vibrateMute());
+    EXPECT_THAT(felt, testing::IsEmpty());
+    // Switched on again, the haptics answer the tap at once.
+    Do("tap SETTING/btnVibrationSetting");
+    EXPECT_FALSE(SoundTool::inst().vibrateMute());
+    EXPECT_THAT(felt, testing::ElementsAre(engine::HapticPattern::Medium));
 
     Do("tap SETTING/btnReview");
     Do("until RATE_US");
