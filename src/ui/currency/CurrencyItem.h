@@ -14,7 +14,8 @@ public:
     void FlyMoney(engine::Vec2 from, engine::Vec2 to);
 
 private:
-    void OnFlyEnd() { Dispose(); }
+    /// Rings as it lands, and is gone.
+    void OnFlyEnd();
 };
 
 } // namespace pumvale

@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "engine/input/Haptics.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/package/Package.h"
@@ -97,11 +98,12 @@ TEST_F(Widgets, TheSettingsSwitchSoundAndHapticsAndLeadToTheRating) {
     EXPECT_FALSE(IsShown("RATE_US"));
 }
 
-TEST_F(Widgets, ABurstFliesItsItemsAndHoldsTheCounterBackUntilTheyArrive) {
+TEST_F(Widgets, ABurstFliesItsItemsInWithARingAndHoldsTheCounterBackUntilTheyArrive) {
     Start();
     const int resting = ui::Stage::root().childCount();
     for (const auto& [gain, items] : {std::pair{7, 7}, {100, 20}, {500, 30}}) {
         const std::string before = Text("GAME/comCoupon");
+        engine::Audio::ForgetPlayed();
         UICouponCom::CouponFlyIn(gain);
         GameManager::inst()->AddCoupon(gain);
         Do("wait 0.6");
@@ -109,6 +111,10 @@ TEST_F(Widgets, ABurstFliesItsItemsAndHoldsTheCounterBackUntilTheyArrive) {
         EXPECT_EQ(Text("GAME/comCoupon"), before);
         Do("wait 1");
         EXPECT_EQ(ui::Stage::root().childCount(), resting);
+        // They land over half a second, and ring as they do, but not each one of thirty.
+        EXPECT_THAT(std::ranges::count(engine::Audio::played(), "money_in", &engine::PlayedSound::clip),
+                    testing::AllOf(testing::Gt(0), testing::Le(std::min(items, 11))))
+            << gain;
     }
     EXPECT_EQ(Text("GAME/comCoupon"), "607");
 }
