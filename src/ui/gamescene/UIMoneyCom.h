@@ -10,6 +10,7 @@ public:
     static constexpr std::string_view URL = "ui://yedm7u7bt1nw1y";
 
     ui::Child<ui::Text> txtMoney{this, "txtMoney"};
+    ui::Child<ui::Transition> tlShow{this, "tlShow"};
 };
 
 } // namespace pumvale::UI::GameScene

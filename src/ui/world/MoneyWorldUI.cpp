@@ -5,6 +5,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/pool/ObjectPooler.h"
+#include "foundation/sound/SoundCache.h"
 #include "ui/gamescene/UIMoneyCom.h"
 
 namespace pumvale {
@@ -34,6 +35,7 @@ void MoneyWorldUI::Init(int money) {
 void MoneyWorldUI::Show() {
     using namespace engine::tween;
     _uiMoneyCom->txtMoney->SetVar("value", _money);
+    _uiMoneyCom->tlShow->Play();
     engine::Kill(_sequence);
     _sequence = engine::Sequence::Start(*this)
                     .Append(Move(transform(), Axis::Y, PEAK_HEIGHT, RISE_SECONDS))
@@ -43,6 +45,7 @@ void MoneyWorldUI::Show() {
 
 void MoneyWorldUI::Pay() {
     GameManager::inst()->AddMoney(std::exchange(_money, 0));
+    SoundCache::PlayOneShot(SoundCache::moneyIn);
     ObjectPooler::inst()->PutBack2Pool(ObjectPoolerTags::MONEYUI, &object());
 }
 

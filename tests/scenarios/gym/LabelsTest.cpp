@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Prefab.h"
@@ -116,9 +117,28 @@ TEST_F(LabelsTest, AMoneyLabelPaysItsLatestAmountOnceAndGoesBackToItsPool) {
     label.Init(40);
     Do("wait 0.9");
     EXPECT_EQ(Money(), 0);
+    engine::Audio::ForgetPlayed();
     Do("wait 1");
     EXPECT_EQ(Money(), 40);
+    EXPECT_EQ(std::ranges::count(engine::Audio::played(), "money_in", &engine::PlayedSound::clip), 1);
     EXPECT_FALSE(object.activeSelf());
+}
+
+TEST_F(LabelsTest, AMoneyLabelPopsUpAndFadesAgainEachTimeThePoolGivesItOut) {
+    const engine::SceneObject* last = nullptr;
+    for (const int amount : {10, 20}) {
+        engine::SceneObject& object = ObjectPooler::inst()->PopFromPool(ObjectPoolerTags::MONEYUI);
+        EXPECT_TRUE(!last || last == &object) << "a second label, where the first was given out again";
+        last = &object;
+        auto& label = *object.GetComponent<MoneyWorldUI>();
+        label.Init(amount);
+        Do("wait 0.5");
+        EXPECT_EQ(label.ui()->alpha(), 1) << amount;
+        Do("wait 0.45");
+        EXPECT_LT(label.ui()->alpha(), 0.5) << amount;
+        Do("wait 0.2");
+        EXPECT_FALSE(object.activeSelf());
+    }
 }
 
 } // namespace
