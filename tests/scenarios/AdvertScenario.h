@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bots/WorkoutPlayer.h"
+#include "core/race/RaceManager.h"
 #include "engine/app/Application.h"
 #include "engine/storage/Settings.h"
 #include "scenarios/Scenario.h"
@@ -61,15 +63,14 @@ protected:
         return Money() - before;
     }
 
-    /// Taps all the way through the race that is starting.
+    /// Taps ten times a second all the way through the race that is starting, and waits a second on the settlement.
     void RunRace() {
-        for (int taps = 0; taps < 1500 && !IsShown("SETTLEMENT"); ++taps) {
-            Do("touch 0.5 0.5");
-            Do("wait 0.05");
-            Do("release");
-            Do("wait 0.05");
-        }
-        Do("until SETTLEMENT");
+        bots::WorkoutPlayer player(driver);
+        player.Wait(0); // A new player has yet to read the clock.
+        // The countdown takes no taps, and the race may already be over.
+        for (const double entered = player.now(); !RaceManager::inst()->isRacing() && !IsShown("SETTLEMENT"); player.Wait(0.1))
+            ASSERT_LT(player.now() - entered, 60) << "the race does not start";
+        player.FinishRace(0.1);
         Do("wait 1");
     }
 

@@ -20,7 +20,6 @@ namespace {
 
 constexpr double PATIENCE = 60;
 constexpr double GLANCE = 0.1;
-constexpr double TAP_INTERVAL = 0.25;
 
 /// The button with which each interruption is got rid of, without an advert.
 constexpr std::string_view REFUSALS[] = {
@@ -138,13 +137,13 @@ void WorkoutPlayer::EnterRace() {
     });
 }
 
-double WorkoutPlayer::FinishRace() {
+double WorkoutPlayer::FinishRace(double tapInterval) {
     const double start = _now;
     for (double nextTap = start; RaceManager::inst()->isRacing(); Wait(1.0 / 60)) {
         if (_now - start > 2 * PATIENCE) throw std::runtime_error("the race does not end");
         if (_now < nextTap) continue;
         Tap("RACE/clickArea");
-        nextTap += TAP_INTERVAL;
+        nextTap += tapInterval;
     }
     const double length = _now - start;
     Until("SETTLEMENT");

@@ -18,6 +18,7 @@ public:
     static constexpr std::string_view MONEY_BUTTON = "GAME/comFitness/btnMoneyLv";
     static constexpr std::string_view HAND_BUTTON = "GAME/comFitness/btnMuscleLv1";
     static constexpr std::string_view FOOT_BUTTON = "GAME/comFitness/btnMuscleLv2";
+    static constexpr double TAP_INTERVAL = 0.25;
 
     explicit WorkoutPlayer(playtest::Driver& driver) : _driver(driver) {}
 
@@ -44,8 +45,9 @@ public:
     void BuyDecoration(int row);
     /// Presses the race button, whatever the rival's power, and waits for the start signal.
     void EnterRace();
-    /// Taps four times a second to the finish line, and waits for the settlement. Returns the seconds that it tapped.
-    double FinishRace();
+    /// Taps at that interval, four times a second unless told otherwise, to the finish line, and waits for the settlement. Returns
+    /// the seconds that it tapped.
+    double FinishRace(double tapInterval = TAP_INTERVAL);
     /// Takes the plain reward or, after the last rival, goes on to the next theme.
     void LeaveSettlement();
 

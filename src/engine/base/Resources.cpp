@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 
@@ -59,10 +60,10 @@ std::string Resources::DisplayName(const std::filesystem::path& file) {
     return (relative.empty() || *relative.begin() == ".." ? file : relative).generic_string();
 }
 
-std::string ReadFile(const std::filesystem::path& file) {
+std::string ReadFile(const std::filesystem::path& file, std::size_t limit) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
-    std::string bytes(error ? 0 : size, '\0');
+    std::string bytes(error ? 0 : std::min<std::uintmax_t>(size, limit), '\0');
     if (error || !std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
         throw DataError(fmt::format("{}: the file cannot be read", Resources::DisplayName(file)));
     return bytes;

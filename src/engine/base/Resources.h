@@ -51,8 +51,8 @@ private:
     [[noreturn]] static void ThrowMissing(std::string_view path, std::string_view extension);
 };
 
-/// The bytes of a file. Throws `DataError` when it cannot be read.
-std::string ReadFile(const std::filesystem::path& file);
+/// The bytes of a file, or at most `limit` of them from the start. Throws `DataError` when it cannot be read.
+std::string ReadFile(const std::filesystem::path& file, std::size_t limit = std::string::npos);
 
 /// A text file as a resource.
 struct TextAsset {

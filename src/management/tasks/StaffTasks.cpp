@@ -5,6 +5,8 @@
 #include "management/tasks/CharacterTask.h"
 #include "management/tasks/TaskLists.h"
 
+#include <functional>
+
 namespace pumvale {
 
 namespace {
@@ -35,20 +37,28 @@ class RestAreaPoser final : public CharacterTask<NpcBase> {
     SharedVec3 _posInWaiting, _facingInWaiting;
 };
 
-/// Books the nearest dirty machine.
-class DirtyFitnessPicker final : public CharacterTask<CleanerNPC> {
-    void Describe(engine::Fields& field) override { field("cleanPos", _cleanPos); }
-
+/// Books the machine that `apply` finds for the worker, unless the worker already has a spot or is tired, and stores where to go.
+template <class Worker, class Target, auto apply, auto spotOf>
+class SpotPicker : public CharacterTask<Worker> {
     TaskStatus OnUpdate() override {
-        if (self().spot()) return TaskStatus::Success;
-        const FitnessFacilities* machine = self().IsSleep() ? nullptr : GymManager::inst()->ApplyDirtyFitnessFacilities(self());
+        Worker& worker = this->self();
+        if (worker.spot()) return TaskStatus::Success;
+        const FitnessFacilities* machine = worker.IsSleep() ? nullptr : std::invoke(apply, *GymManager::inst(), worker);
         if (!machine) return TaskStatus::Failure;
-        machine->cleanChecker()->isBooking = true;
-        _cleanPos.Set(self().GoToFitness(*machine->cleanChecker()));
+        auto& spot = *std::invoke(spotOf, machine);
+        spot.isBooking = true;
+        _target.Set(worker.GoToFitness(spot));
         return TaskStatus::Success;
     }
 
-    SharedVec3 _cleanPos;
+protected:
+    Target _target;
+};
+
+/// Books the nearest dirty machine.
+class DirtyFitnessPicker final
+    : public SpotPicker<CleanerNPC, SharedVec3, &GymManager::ApplyDirtyFitnessFacilities, &Facilities::cleanChecker> {
+    void Describe(engine::Fields& field) override { field("cleanPos", _target); }
 };
 
 /// Walks to the dirt, or until someone else has seen to it.
@@ -66,19 +76,9 @@ class EnjoyClean final : public WalkTask<CleanerNPC> {
 };
 
 /// Books the nearest broken machine.
-class RepairFitnessPicker final : public CharacterTask<RepairNpc> {
+class RepairFitnessPicker final
+    : public SpotPicker<RepairNpc, engine::SharedObject, &GymManager::ApplyRepairFitnessFacilities, &Facilities::repairChecker> {
     void Describe(engine::Fields& field) override { field("target", _target); }
-
-    TaskStatus OnUpdate() override {
-        if (self().spot()) return TaskStatus::Success;
-        const FitnessFacilities* machine = self().IsSleep() ? nullptr : GymManager::inst()->ApplyRepairFitnessFacilities(self());
-        if (!machine) return TaskStatus::Failure;
-        machine->repairChecker()->isBooking = true;
-        _target.Set(self().GoToFitness(*machine->repairChecker()));
-        return TaskStatus::Success;
-    }
-
-    engine::SharedObject _target;
 };
 
 /// Walks to the broken machine and starts on it, unless someone else has.

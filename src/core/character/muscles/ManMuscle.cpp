@@ -13,17 +13,8 @@ constexpr int LEAN = 100;
 } // namespace
 
 void ManMuscle::Describe(engine::Fields& field) {
-    MuscleControl::Describe(field);
-    field.Required("bodySkinMeshRender", _bodySkinMeshRender);
+    BellyMuscleControl::Describe(field);
     field("isMirror", _isMirror);
-}
-
-bool ManMuscle::IsUnderFat(MuscleType muscleType) const {
-    return muscleType == MuscleType::Spine && _isObesity;
-}
-
-int ManMuscle::StartingSize(MuscleType muscleType, int power) const {
-    return muscleType == MuscleType::Spine ? SizeAfterFat(power) : power;
 }
 
 void ManMuscle::SetLeanness(int leanness) {

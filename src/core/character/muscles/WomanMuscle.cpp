@@ -1,6 +1,5 @@
 #include "core/character/muscles/WomanMuscle.h"
 
-#include "engine/base/Fields.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace pumvale {
@@ -15,11 +14,6 @@ bool IsLeg(MuscleType type) {
 
 } // namespace
 
-void WomanMuscle::Describe(engine::Fields& field) {
-    MuscleControl::Describe(field);
-    field.Required("bodySkinMeshRender", _bodySkinMeshRender);
-}
-
 int WomanMuscle::Weight(Shape shape) const {
     return static_cast<int>(_bodySkinMeshRender->ShapeWeight(shape));
 }
@@ -29,11 +23,11 @@ void WomanMuscle::SetWeight(Shape shape, int weight) {
 }
 
 bool WomanMuscle::IsUnderFat(MuscleType muscleType) const {
-    return IsLeg(muscleType) ? _isThicklegs : muscleType == MuscleType::Spine && _isObesity;
+    return IsLeg(muscleType) ? _isThicklegs : BellyMuscleControl::IsUnderFat(muscleType);
 }
 
 int WomanMuscle::StartingSize(MuscleType muscleType, int power) const {
-    return muscleType == MuscleType::Spine || (IsLeg(muscleType) && power > LEAN_POWER) ? SizeAfterFat(power) : power;
+    return IsLeg(muscleType) && power > LEAN_POWER ? SizeAfterFat(power) : BellyMuscleControl::StartingSize(muscleType, power);
 }
 
 // The thick-legs shape holds a belly too, so the belly's own shape takes over as much of it as the legs have lost.

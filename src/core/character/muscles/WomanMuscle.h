@@ -1,18 +1,16 @@
 #pragma once
 
-#include "core/character/muscles/MuscleControl.h"
+#include "core/character/muscles/BellyMuscleControl.h"
 
 namespace pumvale {
 
 /// A woman's muscles: she loses thick legs and then her belly before those parts grow.
-class WomanMuscle final : public MuscleControl {
+/// Her skin's blend shapes are the belly, thick legs and the thigh.
+class WomanMuscle final : public BellyMuscleControl {
 public:
     void InitMuscle(const std::vector<int>& listPartPower) override;
     void MuscleGrowth() override;
     void MuscleGrowth(MuscleType muscleType, int musclePower) override;
-
-    /// Further field: `bodySkinMeshRender`, with the blend shapes belly, thick legs and thigh.
-    void Describe(engine::Fields& field) override;
 
 private:
     enum Shape { BELLY, THICK_LEGS, THIGH };
@@ -26,8 +24,6 @@ private:
     int Weight(Shape shape) const;
     void SetWeight(Shape shape, int weight);
 
-    engine::Ref<engine::MeshRenderer> _bodySkinMeshRender;
-    bool _isObesity = false;
     bool _isThicklegs = false;
     // Twice the power of each.
     int _spinePower = 0;

@@ -1,6 +1,7 @@
 #include "core/race/runners/RunnerMoves.h"
 
 #include "core/effects/Pops.h"
+#include "engine/base/Fields.h"
 #include "engine/tween/Tweens.h"
 
 namespace pumvale {
@@ -19,11 +20,27 @@ constexpr float MAX_RUN_OUT_SECONDS = 3.5f;
 
 } // namespace
 
-engine::Tween& Dive(engine::Component& swimmer, engine::Ref<engine::SceneObject> splashPoint) {
-    swimmer.CallAfter(SPLASH_DELAY, {&swimmer, [splashPoint] { PopSplash(*splashPoint); }});
+void PoolDive::Describe(engine::Fields& field) {
+    field.Required("waterFallTf", _waterFallTf);
+    field.Required("fxWave", _fxWave);
+}
+
+void PoolDive::Start(engine::Component& swimmer, bool& isCanMove) {
+    engine::Kill(_jump);
+    swimmer.CallAfter(SPLASH_DELAY, {&swimmer, [splashPoint = _waterFallTf] { PopSplash(*splashPoint); }});
     const engine::Vec3 block = swimmer.transform().position();
     const engine::Vec3 water{block.x, SWIMMING_Y, block.z + DIVE_LENGTH};
-    return engine::tween::Jump(swimmer.transform(), water, DIVE_HEIGHT, 1, DIVE_SECONDS).SetEase(engine::Ease::InQuad);
+    _jump = engine::tween::Jump(swimmer.transform(), water, DIVE_HEIGHT, 1, DIVE_SECONDS)
+                .SetEase(engine::Ease::InQuad)
+                .OnComplete({&swimmer, [this, &isCanMove] {
+                                 isCanMove = true;
+                                 _fxWave->SetActive(true);
+                             }});
+}
+
+void PoolDive::Stop() {
+    engine::Kill(_jump);
+    _fxWave->SetActive(false);
 }
 
 engine::Tween& RunOut(engine::Component& runner, float& speed) {

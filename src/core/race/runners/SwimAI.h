@@ -1,10 +1,7 @@
 #pragma once
 
 #include "core/race/runners/RaceAiBase.h"
-
-namespace engine {
-class Tween;
-}
+#include "core/race/runners/RunnerMoves.h"
 
 namespace pumvale {
 
@@ -17,11 +14,7 @@ public:
     void Describe(engine::Fields& field) override;
 
 private:
-    void OnLanded();
-
-    engine::Ref<engine::SceneObject> _waterFallTf;
-    engine::Ref<engine::SceneObject> _fxWave;
-    engine::Ref<engine::Tween> _jump;
+    PoolDive _dive;
 };
 
 } // namespace pumvale

@@ -4,7 +4,6 @@
 #include "engine/base/Resources.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace engine::ui {
 
@@ -22,14 +21,7 @@ public:
         return found;
     }
 
-    std::string Read(const std::string& path, std::size_t limit) const override {
-        if (limit == std::string::npos) return ReadFile(_folder / path);
-        std::ifstream file(_folder / path, std::ios::binary);
-        if (!file) throw DataError(DisplayName(path) + ": cannot be read");
-        std::string bytes(limit, '\0');
-        bytes.resize(file.read(bytes.data(), static_cast<std::streamsize>(limit)).gcount());
-        return bytes;
-    }
+    std::string Read(const std::string& path, std::size_t limit) const override { return ReadFile(_folder / path, limit); }
 
     std::string DisplayName(const std::string& path) const override { return Resources::DisplayName(_folder / path); }
 
