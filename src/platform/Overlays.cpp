@@ -3,6 +3,9 @@
 #include "engine/ui/Stage.h"
 #include "engine/ui/widgets/Panel.h"
 
+#include <array>
+#include <map>
+
 namespace platform {
 
 using engine::ui::Panel;

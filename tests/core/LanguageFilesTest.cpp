@@ -9,6 +9,7 @@
 #include "engine/ui/text/Fonts.h"
 #include "engine/ui/text/RichText.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <set>

@@ -30,7 +30,7 @@ protected:
     std::string Heard() const {
         const fs::path record = _folder.path() / "xdg-open.heard";
         for (int tries = 0; tries < 1000 && !fs::exists(record); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        const std::string heard = engine::ReadFile(record);
+        std::string heard = engine::ReadFile(record);
         fs::remove(record);
         return heard;
     }

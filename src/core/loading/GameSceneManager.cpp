@@ -5,12 +5,13 @@
 
 namespace pumvale {
 
-void GameSceneManager::LoadSceneAsync(std::string sceneName, calleeVoid onLoadStart, calleeVoid onLoadComplete, bool allowSceneActivation) {
+void GameSceneManager::LoadSceneAsync(std::string sceneName, const calleeVoid& onLoadStart, calleeVoid onLoadComplete,
+                                      bool allowSceneActivation) {
     previousSceneName = engine::Scene::activeName();
     _currentSceneName = sceneName;
     onLoadStart();
 
-    const auto finish = [onLoadComplete] {
+    const auto finish = [onLoadComplete = std::move(onLoadComplete)] {
         onLoadComplete();
         onSceneLoadComplete(_currentSceneName);
     };

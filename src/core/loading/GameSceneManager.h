@@ -15,7 +15,7 @@ public:
     static const std::string& currentSceneName() { return _currentSceneName; }
 
     /// Without `allowSceneActivation` the new scene waits for `SceneAsyncLoad::SetAllowSceneActivation`.
-    static void LoadSceneAsync(std::string sceneName, calleeVoid onLoadStart = {}, calleeVoid onLoadComplete = {},
+    static void LoadSceneAsync(std::string sceneName, const calleeVoid& onLoadStart = {}, calleeVoid onLoadComplete = {},
                                bool allowSceneActivation = true);
 
 private:

@@ -8,7 +8,7 @@ std::string GameText::_(std::string_view text) {
     return LangueModel::inst().TransCodeText(text);
 }
 
-std::string GameText::__(std::string_view text) {
+std::string GameText::TemplateText(std::string_view text) {
     return LangueModel::inst().TransTemplateText(text);
 }
 

@@ -8,9 +8,10 @@ namespace pumvale {
 /// The texts that code shows, in the current language. `{0}` and `{1}` are for the caller to fill.
 class GameText {
 public:
-    /// Translates a source text of the code, or of a template.
+    /// Translates a source text of the code.
     static std::string _(std::string_view text);
-    static std::string __(std::string_view text);
+    /// Translates a source text of a template.
+    static std::string TemplateText(std::string_view text);
 
     static std::string TIPS_0() { return _("厉害啦！"); }
     static std::string TIPS_1() { return _("真棒！"); }

@@ -79,6 +79,10 @@ inline constexpr bool isArray = false;
 template <class T, std::size_t n>
 inline constexpr bool isArray<std::array<T, n>> = true;
 template <class T>
+concept ReadsItself = requires(T& value, const DataReader& data) {
+    value = T::Read(data);
+};
+template <class T>
 inline constexpr bool isGlmVector = false;
 template <int n, class T>
 inline constexpr bool isGlmVector<glm::vec<n, T>> = true;
@@ -124,7 +128,7 @@ void ReadFixedList(const DataReader& data, T& list, int count) {
 
 template <class T>
 void ReadValue(const DataReader& data, T& value) {
-    if constexpr (requires { value = T::Read(data); }) {
+    if constexpr (detail::ReadsItself<T>) {
         value = T::Read(data);
     } else if constexpr (std::is_same_v<T, Json>) {
         value = data.json();

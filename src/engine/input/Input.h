@@ -21,8 +21,8 @@ class Input {
 public:
     /// Empty while no finger is down. A press and its release never share a frame, however quick the tap was.
     static const std::optional<Touch>& touch();
-    static bool pressed() { return touch() && touch()->phase == TouchPhase::Began; }
-    static bool released() { return touch() && touch()->phase == TouchPhase::Ended; }
+    static bool pressed() { return InPhase(TouchPhase::Began); }
+    static bool released() { return InPhase(TouchPhase::Ended); }
     static bool held() { return touch() && !released(); }
     /// Where the finger is, or last was.
     static Vec2 position();
@@ -35,6 +35,12 @@ public:
     static void PressEscape();
 
     static void BeginFrame();
+
+private:
+    static bool InPhase(TouchPhase phase) {
+        const std::optional<Touch>& finger = touch();
+        return finger && finger->phase == phase;
+    }
 };
 
 } // namespace engine

@@ -33,7 +33,7 @@ struct HttpRequest::Transfer {
 
 HttpRequest::HttpRequest(const std::string& url, const HttpHeaders& headers) : _transfer(std::make_unique<Transfer>()) {
     for (const auto& [name, value] : headers) {
-        const std::string line = name + ": " + value;
+        const std::string line = fmt::format("{}: {}", name, value);
         if (line.find_first_of("\r\n") != std::string::npos) {
             _error = "A request header holds a line break";
             _transfer = nullptr;

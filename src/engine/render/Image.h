@@ -32,8 +32,14 @@ struct Image {
     /// Multiplies each pixel's colour by its alpha, which is the form that textures hold.
     void Premultiply();
 
-    Rgba8& At(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
-    const Rgba8& At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    Rgba8& At(int x, int y) { return pixels[Index(x, y)]; }
+    const Rgba8& At(int x, int y) const { return pixels[Index(x, y)]; }
+
+private:
+    // Widened before the product, which may not fit an int although the vector holds it.
+    std::size_t Index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+    }
 };
 
 } // namespace engine

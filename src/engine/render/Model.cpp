@@ -36,6 +36,7 @@ void Model::Build(SceneObject& owner) const {
         const Node& node = nodes[i];
         if (!node.mesh) continue;
         std::vector<MeshRenderer::Joint> joints;
+        joints.reserve(node.joints.size());
         for (const Joint& joint : node.joints) joints.push_back({objects[joint.node], joint.inverseBind});
         auto& renderer = objects[i]->AddComponent<MeshRenderer>(node.mesh, node.materials, std::move(joints));
         for (int shape = 0; shape < std::ssize(node.shapeWeights); ++shape) renderer.SetShapeWeight(shape, node.shapeWeights[shape]);

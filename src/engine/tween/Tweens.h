@@ -20,7 +20,8 @@ Tween& Value(const Object& owner, T from, T to, float seconds, Setter set) {
         else
             set(t == 1 ? to : from + (to - from) * t);
     };
-    return Tween::Start(owner, seconds, [step] { return step; });
+    // A tween asks for its step once, so it can have this one.
+    return Tween::Start(owner, seconds, [step]() mutable { return std::move(step); });
 }
 
 /// Tweens a member of `owner` from the value that it has when the delay is over.

@@ -37,28 +37,28 @@ std::shared_ptr<AssetBundle> BundleAt(const fs::path& file) {
 
 } // namespace
 
-void AssetFileUtil::FetchABFromLocal(const std::string& relativePath, calleeAB2Void callee, bool packWithApp) {
+void AssetFileUtil::FetchABFromLocal(const std::string& relativePath, const calleeAB2Void& callee, bool packWithApp) {
     const auto shipped = packWithApp ? BundleAt(StreamPath(relativePath)) : nullptr;
     callee(shipped ? shipped : BundleAt(LocalPath(relativePath)));
 }
 
-void AssetFileUtil::FetchTexInStreamAsync(const std::string& relativePath, calleeTex2Void callee) {
+void AssetFileUtil::FetchTexInStreamAsync(const std::string& relativePath, const calleeTex2Void& callee) {
     callee(GenTex(StreamPath(relativePath)));
 }
 
-void AssetFileUtil::FetchTexInLocalAsync(const std::string& relativePath, calleeTex2Void callee) {
+void AssetFileUtil::FetchTexInLocalAsync(const std::string& relativePath, const calleeTex2Void& callee) {
     const auto shipped = GenTex(StreamPath(relativePath));
     callee(shipped ? shipped : GenTex(relativePath, true));
 }
 
-void AssetFileUtil::FetchRawBytesInStreamAsync(const std::string& relativePath, calleeStrBytes2Void callee, bool needVemo) {
+void AssetFileUtil::FetchRawBytesInStreamAsync(const std::string& relativePath, const calleeStrBytes2Void& callee, bool needVemo) {
     Bytes bytes = ReadIfThere(StreamPath(relativePath));
     if (bytes == "") bytes.reset();
     callee(relativePath, Transformed(std::move(bytes), needVemo));
 }
 
 void AssetFileUtil::FetchStringInStreamAsync(const std::string& relativePath, calleeText2Void callee, bool needVemo) {
-    const auto passOn = [callee](const std::string&, const Bytes& text) { callee(text); };
+    const auto passOn = [callee = std::move(callee)](const std::string&, const Bytes& text) { callee(text); };
     FetchRawBytesInStreamAsync(relativePath, calleeStrBytes2Void::Unowned(passOn), needVemo);
 }
 
@@ -99,7 +99,7 @@ std::string AssetFileUtil::FetchMd5(std::string_view bytes) {
 }
 
 void AssetFileUtil::DownloadText(const std::string& url, calleeText2Void callee, const std::string& pathSave2) {
-    const auto finish = [callee, pathSave2](const Bytes& bytes) {
+    const auto finish = [callee = std::move(callee), pathSave2](const Bytes& bytes) {
         if (bytes && !pathSave2.empty()) engine::Guarded("Saving a download", [&] { Save2Local(pathSave2, *bytes); });
         callee(bytes);
     };
@@ -107,7 +107,7 @@ void AssetFileUtil::DownloadText(const std::string& url, calleeText2Void callee,
 }
 
 void AssetFileUtil::DownloadFile(const std::string& url, calleeBytes2Void callee, const std::string& pathSave2) {
-    const auto finish = [callee](const Bytes& bytes) {
+    const auto finish = [callee = std::move(callee)](const Bytes& bytes) {
         if (!bytes) engine::Log::Warning("Fail 2 load");
         callee(bytes);
     };
@@ -115,7 +115,7 @@ void AssetFileUtil::DownloadFile(const std::string& url, calleeBytes2Void callee
 }
 
 void AssetFileUtil::DownloadFile(const std::string& url, calleeStrBytes2Void callee, const std::string& pathSave2) {
-    DownloadFile(url, calleeBytes2Void::Unowned([url, callee](const Bytes& bytes) { callee(url, bytes); }), pathSave2);
+    DownloadFile(url, calleeBytes2Void::Unowned([url, callee = std::move(callee)](const Bytes& bytes) { callee(url, bytes); }), pathSave2);
 }
 
 } // namespace pumvale

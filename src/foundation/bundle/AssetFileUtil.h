@@ -17,12 +17,12 @@ public:
     static inline calleeBytes2Bytes b2bSer;
 
     /// Looks in the shipped folder if `packWithApp`, and then in the local one.
-    static void FetchABFromLocal(const std::string& relativePath, calleeAB2Void callee, bool packWithApp);
-    static void FetchTexInStreamAsync(const std::string& relativePath, calleeTex2Void callee);
+    static void FetchABFromLocal(const std::string& relativePath, const calleeAB2Void& callee, bool packWithApp);
+    static void FetchTexInStreamAsync(const std::string& relativePath, const calleeTex2Void& callee);
     /// Looks in the shipped folder, and then in the local one.
-    static void FetchTexInLocalAsync(const std::string& relativePath, calleeTex2Void callee);
+    static void FetchTexInLocalAsync(const std::string& relativePath, const calleeTex2Void& callee);
     /// An empty file counts as missing.
-    static void FetchRawBytesInStreamAsync(const std::string& relativePath, calleeStrBytes2Void callee, bool needVemo);
+    static void FetchRawBytesInStreamAsync(const std::string& relativePath, const calleeStrBytes2Void& callee, bool needVemo);
     static void FetchStringInStreamAsync(const std::string& relativePath, calleeText2Void callee, bool needVemo);
 
     static Bytes ReadRawBytesFromLocal(const std::string& relativePath, bool fullPath = false, bool needVemo = false);

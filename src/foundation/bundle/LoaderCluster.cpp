@@ -15,7 +15,7 @@ engine::HttpHeaders LoaderCluster::HeadersFor(const std::string& url) {
     return _calleeRequireHeaders(url) ? _calleeUrl2Headers(url) : engine::HttpHeaders();
 }
 
-void LoaderCluster::LoadHandle(const std::string& url, Callee callee) {
+void LoaderCluster::LoadHandle(const std::string& url, const Callee& callee) {
     if (!_loaderTicker) throw std::logic_error("@LoaderCluster has no ticker to run its downloads");
     if (!IsLoading(url)) QuonListExtend::AddSole(_lstPenddingUrl, url);
     QuonListExtend::AddSole(_dictCallee[url], callee);

@@ -26,7 +26,7 @@ public:
 
     void Load(const std::string& url, calleeBytes2Void callee) { LoadHandle(url, std::move(callee)); }
     void Load(const std::string& url, calleeStrBytes2Void callee) { LoadHandle(url, std::move(callee)); }
-    void LoadHandle(const std::string& url, Callee callee);
+    void LoadHandle(const std::string& url, const Callee& callee);
     /// A download that has begun goes on, for nobody.
     void Cancel(const std::string& url, calleeBytes2Void callee) { Forget(url, std::move(callee)); }
     void Cancel(const std::string& url, calleeStrBytes2Void callee) { Forget(url, std::move(callee)); }

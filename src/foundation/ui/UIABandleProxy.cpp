@@ -18,7 +18,7 @@ std::string BundleNameOf(std::string packageName) {
 } // namespace
 
 void UIABandleProxy::LoadBandle(const std::string& packageName, UITool::calleeBandleLoaded onBandleLoaded) {
-    const auto finish = [onBandleLoaded](const std::string&, const std::shared_ptr<AssetBundle>& bundle) {
+    const auto finish = [onBandleLoaded = std::move(onBandleLoaded)](const std::string&, const std::shared_ptr<AssetBundle>& bundle) {
         if (bundle) onBandleLoaded(bundle, inst().AbName2PackName(bundle->name()));
     };
     const bool atOnce = std::ranges::count(lstFoceSyncPack, packageName) > 0;

@@ -126,7 +126,7 @@ bool WindowManager::IsClosing(WindowKey windowId) {
     return HasState(windowId, &Instance::isClosing);
 }
 
-void WindowManager::Open(WindowKey windowId, engine::Action onOpened, WindowArgs values) {
+void WindowManager::Open(WindowKey windowId, engine::Action onOpened, const WindowArgs& values) {
     const WindowInfo* info = GetWindowInfo(windowId);
     if (!info) return;
 

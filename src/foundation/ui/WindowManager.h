@@ -40,7 +40,7 @@ public:
         Open(windowId, engine::Action(), WindowArgs{std::any(detail::PassedAs<Values>(std::move(values)))...});
     }
     /// `onOpened` runs once, as the show animation starts.
-    static void Open(WindowKey windowId, engine::Action onOpened, WindowArgs values);
+    static void Open(WindowKey windowId, engine::Action onOpened, const WindowArgs& values);
 
     /// Hides the window, and then disposes it unless `onlyHideWhenClose`. One that is hidden already is disposed at once.
     static void Close(std::string_view uuid, bool onlyHideWhenClose = false);

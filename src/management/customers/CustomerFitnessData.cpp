@@ -4,6 +4,9 @@
 #include "foundation/extend/Scalars.h"
 #include "foundation/storage/PrefsJsonUtil.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace pumvale {
 
 namespace {

@@ -10,6 +10,8 @@
 #include "management/player/PlayerControl.h"
 #include "management/staff/PorterNPC.h"
 
+#include <algorithm>
+
 namespace pumvale::Chores {
 
 namespace {

@@ -16,8 +16,8 @@ std::string_view PoolOf(HandItemType itemType) {
 
 void ItemBox::Describe(engine::Fields& field) {
     field("itemType", _itemType);
-    _ObjTfArray.assign(object().children().begin(), object().children().end());
-    field("ObjTfArray", _ObjTfArray);
+    _objTfArray.assign(object().children().begin(), object().children().end());
+    field("ObjTfArray", _objTfArray);
 }
 
 void ItemBox::InitCount(int count, float scale) {
@@ -28,7 +28,7 @@ void ItemBox::InitCount(int count, float scale) {
 void ItemBox::FillTo(int count, float scale) {
     while (curCount() < count) {
         const engine::Ref item = ObjectPooler::inst()->PopFromPool(PoolOf(_itemType)).GetComponent<HandItem>();
-        item->ResetParent(_ObjTfArray[curCount()]);
+        item->ResetParent(_objTfArray[curCount()]);
         item->transform().SetLocalScale(scale);
         _lstItem.push_back(item);
     }
@@ -42,7 +42,7 @@ HandItem* ItemBox::GetItem() {
 }
 
 void ItemBox::AddItem(HandItem& item, float scale) {
-    item.ChangeParent(*_ObjTfArray.at(curCount()), scale);
+    item.ChangeParent(*_objTfArray.at(curCount()), scale);
     _lstItem.emplace_back(item);
 }
 

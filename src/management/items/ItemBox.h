@@ -24,7 +24,7 @@ public:
     /// Returns its items to their pool.
     void ClearAll();
 
-    int capacity() const { return static_cast<int>(_ObjTfArray.size()); }
+    int capacity() const { return static_cast<int>(_objTfArray.size()); }
     int curCount() const { return static_cast<int>(_lstItem.size()); }
     bool isNull() const { return _lstItem.empty(); }
     bool isFullyLoaded() const { return curCount() == capacity(); }
@@ -35,7 +35,7 @@ private:
     void FillTo(int count, float scale);
 
     HandItemType _itemType = HandItemType::None;
-    std::vector<Anchor> _ObjTfArray;
+    std::vector<Anchor> _objTfArray;
     std::vector<engine::Ref<HandItem>> _lstItem;
 };
 

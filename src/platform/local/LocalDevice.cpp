@@ -27,7 +27,8 @@ std::string LocalDevice::countryCode() const {
 }
 
 std::string LocalDevice::language() const {
-    const std::string language = LocalePart(0), country = countryCode();
+    std::string language = LocalePart(0);
+    const std::string country = countryCode();
     if (language != "zh") return language;
     return country == "TW" || country == "HK" || country == "MO" ? "zh-Hant" : "zh-Hans";
 }

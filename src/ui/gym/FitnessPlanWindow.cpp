@@ -39,6 +39,7 @@ std::pair<FitnessFacilities*, FitnessFacilities*> Recommend(MuscleType muscle) {
     if (IsFirstVisit()) return {machines.at(FIRST_VISIT_BEST), machines.at(FIRST_VISIT_OTHER)};
 
     std::vector<Candidate> candidates;
+    candidates.reserve(machines.size());
     for (const FitnessFacilities* machine : machines)
         candidates.push_back({machine->idx(), machine->ridesType(), machine->GetLevel(muscle), machine->isActive() && machine->canUse()});
     const auto [best, other] = RecommendFitnessFacilities(candidates);

@@ -38,7 +38,7 @@ protected:
     /// A listener that appends a word to `log`.
     template <class Listener = Action>
     Listener Note(std::string word) {
-        return Listener::Unowned([this, word] { log.push_back(word); });
+        return Listener::Unowned([this, word = std::move(word)] { log.push_back(word); });
     }
     auto NoteTouch(std::string word) { return Note<Delegate<void(TouchEvent&)>>(std::move(word)); }
 

@@ -89,6 +89,7 @@ private:
     static std::vector<std::invoke_result_t<ReadOne, Source>> ReadEach(std::string_view kind, const std::vector<Source>& sources,
                                                                        ReadOne read) {
         std::vector<std::invoke_result_t<ReadOne, Source>> results;
+        results.reserve(sources.size());
         for (const Source& source : sources)
             results.push_back(Within(fmt::format("{} {} \"{}\"", kind, results.size(), source.name), [&] { return read(source); }));
         return results;
@@ -145,6 +146,7 @@ private:
 
     std::vector<Model::Joint> ReadJoints(const tinygltf::Skin& skin, const Mesh& mesh) const {
         std::vector<Model::Joint> joints;
+        joints.reserve(skin.joints.size());
         for (const int node : skin.joints) joints.push_back({NodeIndex(node)});
         if (skin.inverseBindMatrices >= 0) {
             const std::vector<Vec4> columns = ReadAccessor(_file, skin.inverseBindMatrices);

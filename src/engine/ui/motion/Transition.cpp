@@ -34,7 +34,7 @@ void Transition::Stop() {
     Show(_duration);
 }
 
-void Transition::SetHook(std::string_view hook, Action action) {
+void Transition::SetHook(std::string_view hook, const Action& action) {
     if (hook.empty() || std::ranges::find(_cues, hook, &Cue::hook) == _cues.end())
         throw std::invalid_argument(fmt::format("the transition \"{}\" has no hook \"{}\"", name, hook));
     for (Cue& cue : _cues)

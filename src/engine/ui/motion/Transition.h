@@ -34,7 +34,7 @@ public:
     float duration() const { return _duration; }
 
     /// Replaces what is called each time the hook of that name is passed. Throws when there is no such hook.
-    void SetHook(std::string_view hook, Action action);
+    void SetHook(std::string_view hook, const Action& action);
     void ClearHooks();
 
 private:

@@ -40,6 +40,7 @@ public:
 
     std::vector<std::string> paths() const override {
         std::vector<std::string> found;
+        found.reserve(_files.size());
         for (const auto& [path, bytes] : _files) found.push_back(path);
         return found;
     }

@@ -5,6 +5,8 @@
 #include "services/ads/layer/AdMonitor.h"
 #include "services/ads/layer/NativeAd.h"
 
+#include <span>
+
 namespace pumvale {
 
 namespace {

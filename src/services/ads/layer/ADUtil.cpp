@@ -8,6 +8,7 @@
 #include "services/sdk/inner/InternalEventManager.h"
 
 #include <cctype>
+#include <span>
 
 namespace pumvale {
 

@@ -6,6 +6,8 @@
 #include "services/ads/AdLabor.h"
 #include "services/ads/AdSceneName.h"
 
+#include <fmt/format.h>
+
 namespace pumvale::UI::Game {
 
 namespace {

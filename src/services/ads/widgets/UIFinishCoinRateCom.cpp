@@ -1,5 +1,7 @@
 #include "services/ads/widgets/UIFinishCoinRateCom.h"
 
+#include <fmt/format.h>
+
 namespace pumvale::UI::Game {
 
 void UIFinishCoinRateCom::InitVideoRateHook123(DelegateDef::calleeVoid callee) {

@@ -11,6 +11,7 @@
 #include "services/sdk/ServiceCfg.h"
 
 #include <boost/algorithm/hex.hpp>
+#include <fmt/format.h>
 
 #include <cctype>
 

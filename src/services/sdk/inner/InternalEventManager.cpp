@@ -7,6 +7,8 @@
 #include "services/sdk/inner/InnerSdk.h"
 #include "services/sdk/inner/InternalPrefsDef.h"
 
+#include <fmt/format.h>
+
 namespace pumvale::ThirdInnerSdk {
 
 using engine::Json;
