@@ -1,7 +1,9 @@
 #include "stress/Errands.h"
 
 #include "app/launch/Launch.h"
+#include "core/state/GameManager.h"
 #include "core/state/SavedProgress.h"
+#include "core/tables/GameDataManager.h"
 #include "playtest/Driver.h"
 
 namespace stress {
@@ -12,6 +14,13 @@ using bots::WorkoutPlayer;
 constexpr std::string_view UPGRADES[] = {WorkoutPlayer::MONEY_BUTTON, WorkoutPlayer::HAND_BUTTON, WorkoutPlayer::FOOT_BUTTON};
 constexpr int MOST_GYM_ACTS = 12;
 constexpr double TRAINING_SECONDS = 3;
+
+/// The next one, which offers an advert instead when the money is short.
+bool CanBuyDecoration() {
+    const int next = pumvale::SavedProgress::decorateItemIdx() + 1;
+    return next < pumvale::SavedProgress::DECORATION_COUNT &&
+           pumvale::GameManager::inst()->money() >= pumvale::GameDataManager::Inst().GetDecorateValueData(next).cost;
+}
 
 } // namespace
 
@@ -29,10 +38,9 @@ void Errands::RunWorkout(Dice& dice) {
         _workout.FinishRace();
         return _workout.LeaveSettlement();
     }
-    const int decoration = pumvale::SavedProgress::decorateItemIdx() + 1;
     const int roll = dice.Below(3);
     if (roll == 0 && BuyUpgrade(dice)) return;
-    if (roll == 1 && decoration < pumvale::SavedProgress::DECORATION_COUNT) return _workout.BuyDecoration(decoration);
+    if (roll == 1 && CanBuyDecoration()) return _workout.BuyDecoration(pumvale::SavedProgress::decorateItemIdx() + 1);
     _workout.Press(WorkoutPlayer::TRAINING_AREA);
     _workout.Wait(TRAINING_SECONDS);
     _workout.Release();
