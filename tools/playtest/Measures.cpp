@@ -4,6 +4,7 @@
 #include "core/state/GameManager.h"
 #include "core/tables/GameDataManager.h"
 #include "engine/app/FramePainter.h"
+#include "engine/base/Event.h"
 #include "engine/base/Fields.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Scene.h"
@@ -51,7 +52,8 @@ Json GameState() {
     const Json live = Json::Members{{"objects", Scene::objectCount()},
                                     {"widgets", ui::Stage::widgetCount()},
                                     {"timers", ui::Stage::timerCount() + pumvale::TimeManager::liveCount()},
-                                    {"tweens", Tween::liveCount()}};
+                                    {"tweens", Tween::liveCount()},
+                                    {"listeners", ListenersHeld()}};
     return Json::Members{{"money", game ? game->money() : 0},
                          {"power", runner ? runner->power() : 0},
                          {"rivalPower", runner ? pumvale::GameDataManager::Inst().GetRaceLevelData().aiPower : 0},

@@ -7,7 +7,7 @@
 int main(int argc, char** argv) {
     using namespace stress;
     const std::map<std::string, void (*)(const Plan&, Trials&)> kinds = {
-        {"touches", TouchAtRandom}, {"saves", SpoilSaves}, {"kills", KillAtRandom}, {"hours", PlayForHours}, {"fuzz", FuzzLoaders}};
+        {"touches", TouchAtRandom}, {"saves", SpoilSaves}, {"kills", KillAtMoments}, {"hours", PlayForHours}, {"fuzz", FuzzLoaders}};
 
     Plan plan;
     std::string kind, only;

@@ -19,7 +19,7 @@ struct Plan {
 // The kinds of run, which docs/stress.md describes.
 void TouchAtRandom(const Plan& plan, Trials& trials);
 void SpoilSaves(const Plan& plan, Trials& trials);
-void KillAtRandom(const Plan& plan, Trials& trials);
+void KillAtMoments(const Plan& plan, Trials& trials);
 void PlayForHours(const Plan& plan, Trials& trials);
 void FuzzLoaders(const Plan& plan, Trials& trials);
 

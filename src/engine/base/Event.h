@@ -3,9 +3,28 @@
 #include "engine/base/Delegate.h"
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 namespace engine {
+
+namespace detail {
+inline std::atomic<long> listenersHeld = 0;
+
+/// A listener that counts itself in and out of `listenersHeld`.
+template <class Listener>
+struct CountedListener : Listener {
+    CountedListener(Listener listener) : Listener(std::move(listener)) { ++listenersHeld; }
+    CountedListener(const CountedListener& other) : Listener(other) { ++listenersHeld; }
+    CountedListener& operator=(const CountedListener&) = default;
+    ~CountedListener() { --listenersHeld; }
+};
+} // namespace detail
+
+/// How many listeners all events hold, counting the dead ones that are not dropped yet. If it keeps growing, something never lets go.
+inline long ListenersHeld() {
+    return detail::listenersHeld;
+}
 
 /// A list of listeners, called in the order in which they were added. Those whose target is gone are skipped and dropped.
 template <class... Args>
@@ -40,7 +59,7 @@ private:
     static bool IsAlive(const Listener& listener) { return static_cast<bool>(listener); }
     void DropDead() { std::erase_if(_listeners, std::not_fn(IsAlive)); }
 
-    std::vector<Listener> _listeners;
+    std::vector<detail::CountedListener<Listener>> _listeners;
 };
 
 } // namespace engine

@@ -184,7 +184,7 @@ void SaveFile::KeepCopy() {
 }
 
 bool SaveFile::Write(const Values& values, const Keys& keys) {
-    if (!_database) return false;
+    if (!_database && !Reconnect()) return false;
     try {
         Execute(_database.get(), "BEGIN");
         Statement put(_database.get(), "REPLACE INTO settings VALUES (?, ?)");
@@ -200,6 +200,18 @@ bool SaveFile::Write(const Values& values, const Keys& keys) {
     } catch (const SqlError& error) {
         sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         ReportOnce(error.what());
+        // A connection that met a full or read-only disk may stay unable to write after the disk is mended.
+        _database.reset();
+        return false;
+    }
+}
+
+bool SaveFile::Reconnect() {
+    try {
+        // What is in memory came from the file, or the file could not be read; either way it stands.
+        OpenAndRead();
+        return true;
+    } catch (const SqlError&) {
         return false;
     }
 }

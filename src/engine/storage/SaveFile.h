@@ -23,7 +23,7 @@ public:
     SaveFile(std::filesystem::path file, Values& values);
     ~SaveFile();
 
-    /// Writes these keys in one transaction, deleting those that `values` lacks. The first failure is logged.
+    /// Writes these keys in one transaction, deleting those that `values` lacks. The first failure is logged, and none after it.
     bool Write(const Values& values, const Keys& keys);
 
 private:
@@ -31,6 +31,8 @@ private:
     using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
     Values OpenAndRead();
+    /// After a failure, as the disk may have room again or take writes. Tells whether it worked.
+    bool Reconnect();
     Values Recover();
     void KeepCopy();
     void ReportOnce(std::string_view problem);

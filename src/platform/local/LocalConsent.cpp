@@ -53,7 +53,12 @@ void LocalConsent::ShowForm(const Done& done) {
     const engine::Ref<ConsentView> form = ConsentView::Show();
     const auto answer = [this, form, done](bool accepted) {
         TakeAnswer(accepted);
-        engine::Guarded("saving the consent", [accepted] { engine::ReplaceFile(AnswerFile(), accepted ? ACCEPTED : DECLINED); });
+        try {
+            engine::ReplaceFile(AnswerFile(), accepted ? ACCEPTED : DECLINED);
+        } catch (const std::system_error& error) {
+            // The save has reported the disk already; this only means that the question comes again at the next start.
+            engine::Log::Warning("the consent answer is not kept: {}", error.what());
+        }
         _courier.Answer(std::bind_front(done, std::nullopt));
         form->Dispose();
     };

@@ -50,5 +50,23 @@ TEST(References, AListenerWhoseTargetDiesDuringTheEventIsSkipped) {
     EXPECT_EQ(event.size(), 2u);
 }
 
+TEST(References, EventsCountTheListenersTheyHoldUntilTheyDropThem) {
+    const long before = ListenersHeld();
+    {
+        Counter survivor;
+        auto victim = std::make_unique<Counter>();
+        Event<> event;
+        event += {&survivor, &Counter::Add};
+        event += {victim.get(), &Counter::Add};
+        EXPECT_EQ(ListenersHeld(), before + 2);
+
+        victim.reset();
+        EXPECT_EQ(ListenersHeld(), before + 2) << "the dead one is still held";
+        event();
+        EXPECT_EQ(ListenersHeld(), before + 1);
+    }
+    EXPECT_EQ(ListenersHeld(), before);
+}
+
 } // namespace
 } // namespace engine

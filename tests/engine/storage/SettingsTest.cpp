@@ -3,6 +3,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/storage/TempFolder.h"
+#include "support/Disks.h"
 #include "support/Errors.h"
 #include "support/Frames.h"
 
@@ -162,6 +163,58 @@ TEST_F(Saves, AFolderThatTakesNoFileIsReportedOnceAndTheGameGoesOn) {
 
     EXPECT_EQ(Settings::GetInt("money"), 1);
 }
+
+struct DiskFault {
+    const char* name;
+    bool isFull;
+    /// Or else from a moment in the game. A disk that is mounted read-only while a file is open still takes writes to that file.
+    bool isAtStart;
+};
+
+class FaultyDisks : public Saves, public testing::WithParamInterface<DiskFault> {
+protected:
+    void Break() {
+        if (GetParam().isFull)
+            fault.emplace(std::in_place_type<test::FullDisk>);
+        else
+            fault.emplace(std::in_place_type<test::ReadOnlyFolder>, folder.path());
+    }
+
+    std::optional<std::variant<test::FullDisk, test::ReadOnlyFolder>> fault;
+};
+
+TEST_P(FaultyDisks, AreReportedOnceWhilePlayGoesOnAndTheSaveIsWrittenWhenTheDiskWorksAgain) {
+    if (!GetParam().isFull && !test::ReadOnlyFolder::MayMount()) GTEST_SKIP() << "this system allows no mounts";
+    Settings::Open(file);
+    Settings::SetInt("money", 500);
+    if (GetParam().isAtStart) {
+        Settings::Open(file);
+        Settings::Close();
+        Break();
+        Settings::Open(file);
+        EXPECT_EQ(Settings::GetInt("money"), 500) << "the save was not read";
+    } else {
+        test::RunSeconds(1);
+        Break();
+    }
+    // Once: a second error fails the test.
+    test::ExpectError("progress cannot be saved");
+
+    for (int money = 501; money <= 600; ++money) {
+        Settings::SetInt("money", money);
+        test::RunSeconds(0.2f);
+    }
+    EXPECT_EQ(Settings::GetInt("money"), 600);
+
+    fault.reset();
+    test::RunSeconds(6);
+    EXPECT_EQ(OnDisk("money"), 600);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, FaultyDisks,
+                         testing::Values(DiskFault{"FullAtStart", true, true}, DiskFault{"FullLater", true, false},
+                                         DiskFault{"ReadOnly", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace engine

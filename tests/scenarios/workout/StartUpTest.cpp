@@ -1,5 +1,10 @@
+#include "bots/WorkoutPlayer.h"
+#include "core/state/GameManager.h"
+#include "engine/app/Application.h"
 #include "engine/storage/AtomicFile.h"
 #include "scenarios/Scenario.h"
+#include "support/Disks.h"
+#include "support/Errors.h"
 
 namespace pumvale {
 namespace {
@@ -27,6 +32,51 @@ TEST_P(BrokenAssets, EndTheStartWithTheNameOfAFileThatIsMissingOrMalformed) {
 INSTANTIATE_TEST_SUITE_P(StartUp, BrokenAssets,
                          testing::Values("bundle/footBtnData.json", "bundle/raceLevelData1.json", "scenes/Pumvale.json",
                                          "prefabs/levels/squat_swim.json", "UI/Preload/package.xml", "UI/Game/package.xml"));
+
+using SaveInUse = test::Scenario;
+
+TEST_F(SaveInUse, RefusesASecondCopyOfTheGameWithAClearMessage) {
+    const test::PlaytestRun second = test::RunPlaytest({"--data-dir", engine::Application::dataFolder}, "until GAME 5\n");
+    EXPECT_EQ(second.status, 1);
+    EXPECT_TRUE(second.answers.empty()) << "it must not start";
+    EXPECT_THAT(second.log, testing::HasSubstr("another copy of the game is using the save"));
+}
+
+/// The data folder, broken before the game starts: full if the parameter says so, and read-only otherwise if the system allows it.
+struct BrokenDataFolder {
+    explicit BrokenDataFolder(bool isFull) {
+        if (isFull)
+            full.emplace();
+        else if (test::ReadOnlyFolder::MayMount())
+            readOnly.emplace(folder.path());
+    }
+
+    engine::TempFolder folder;
+    std::optional<test::FullDisk> full;
+    std::optional<test::ReadOnlyFolder> readOnly;
+};
+
+class BrokenDisk : protected BrokenDataFolder,
+                   public test::Scenario,
+                   public testing::WithParamInterface<bool>,
+                   protected bots::WorkoutPlayer {
+protected:
+    BrokenDisk() : BrokenDataFolder(GetParam()), Scenario({.launch = {.dataFolder = folder.path()}}), WorkoutPlayer(driver) {}
+};
+
+TEST_P(BrokenDisk, IsReportedOnceAndTheGamePlaysOn) {
+    if (!full && !readOnly) GTEST_SKIP() << "this system allows no mounts";
+    test::ExpectError("progress cannot be saved");
+    StartUp();
+    Press(TRAINING_AREA);
+    Wait(10);
+    Release();
+    Tap(MONEY_BUTTON);
+    Wait(10);
+    EXPECT_GT(GameManager::inst()->money(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, BrokenDisk, testing::Bool(), [](const auto& info) { return info.param ? "Full" : "ReadOnly"; });
 
 } // namespace
 } // namespace pumvale

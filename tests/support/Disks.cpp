@@ -1,0 +1,49 @@
+#include "support/Disks.h"
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <system_error>
+
+namespace test {
+
+FullDisk::FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &_limit);
+    const rlimit nothing{0, _limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN); // A write then fails, instead of ending the process.
+    setrlimit(RLIMIT_FSIZE, &nothing);
+}
+
+FullDisk::~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &_limit);
+    std::signal(SIGXFSZ, SIG_DFL);
+}
+
+ReadOnlyFolder::ReadOnlyFolder(std::filesystem::path folder) : _folder(std::move(folder)) {
+    if (!MayMount() || mount(_folder.c_str(), _folder.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+        mount(nullptr, _folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+        throw std::system_error(errno, std::generic_category(), "cannot mount " + _folder.string() + " read-only");
+}
+
+ReadOnlyFolder::~ReadOnlyFolder() {
+    umount2(_folder.c_str(), MNT_DETACH);
+}
+
+bool ReadOnlyFolder::MayMount() {
+    static const bool mayMount = [] {
+        const uid_t user = getuid();
+        const gid_t group = getgid();
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+        std::ofstream("/proc/self/setgroups") << "deny";
+        std::ofstream("/proc/self/uid_map") << user << ' ' << user << " 1";
+        std::ofstream("/proc/self/gid_map") << group << ' ' << group << " 1";
+        // Or the mounts would be seen outside.
+        return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    }();
+    return mayMount;
+}
+
+} // namespace test

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <sys/resource.h>
+
+#include <filesystem>
+
+// Disks that fail, for the tests of what the game does then.
+namespace test {
+
+/// Lets no file of this process grow, as if the disk were full.
+class FullDisk {
+public:
+    FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    ~FullDisk();
+
+private:
+    rlimit _limit{};
+};
+
+/// Mounts a folder over itself, read-only. Permissions do not stop root, so this is the way that works for everyone.
+class ReadOnlyFolder {
+public:
+    /// Throws if the system does not allow it.
+    explicit ReadOnlyFolder(std::filesystem::path folder);
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ~ReadOnlyFolder();
+
+    /// Puts the process into namespaces of its own, in which it may mount, and tells whether the system allowed that.
+    /// It must come before the process starts a thread.
+    static bool MayMount();
+
+private:
+    std::filesystem::path _folder;
+};
+
+} // namespace test
