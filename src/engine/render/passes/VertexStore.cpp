@@ -7,7 +7,9 @@ namespace engine {
 namespace {
 
 constexpr int FRAMES_TO_SETTLE = 20;
-constexpr std::size_t FIRST_CAPACITY = 400'000;
+/// Enough for the still part of the busiest scene. Software GL keeps all of it in memory whether used or not, so the buffer grows when it
+/// must.
+constexpr std::size_t FIRST_CAPACITY = 64'000;
 
 gl::Geometry MakeGeometry(DrawStats& stats) {
     using enum gl::Geometry::Attribute::Type;
