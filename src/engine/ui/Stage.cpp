@@ -4,8 +4,10 @@
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Canvas.h"
 #include "engine/ui/Timers.h"
 #include "engine/ui/draw/Pen.h"
+#include "engine/ui/draw/Picture.h"
 #include "engine/ui/motion/Motions.h"
 #include "engine/ui/package/Package.h"
 #include "engine/ui/text/Glyphs.h"
@@ -104,9 +106,16 @@ void Stage::UpdateOverlay(float seconds) {
 void Stage::Draw(Canvas& canvas) {
     const float scale = scaleFactor();
     const Pen pen(canvas, glm::mat3(scale, 0, 0, 0, scale, 0, 0, 0, 1), scale);
-    for (const Panel* layer : {static_cast<Panel*>(rootLayer.get()), overlayLayer.get()})
-        if (layer && layer->isShown())
-            for (Widget* child : layer->children()) child->Draw(pen);
+    const auto drawAll = [&] {
+        for (const Panel* layer : {static_cast<Panel*>(rootLayer.get()), overlayLayer.get()})
+            if (layer && layer->isShown())
+                for (Widget* child : layer->children()) child->Draw(pen);
+    };
+    Picture::BeginGathering();
+    drawAll();
+    if (!Picture::EndGathering()) return;
+    canvas.Clear();
+    drawAll();
 }
 
 int Stage::widgetCount() {

@@ -51,6 +51,7 @@ public:
     static void Update();
     /// What runs in place of `Update` while the game is paused.
     static void UpdateOverlay(float seconds);
+    /// Onto a canvas that holds nothing else.
     static void Draw(Canvas& canvas);
 
     static int widgetCount();

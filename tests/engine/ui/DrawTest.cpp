@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiTest.h"
 #include "engine/ui/world/WorldPanel.h"
+#include "support/Errors.h"
 
 namespace engine::ui {
 namespace {
@@ -94,6 +95,20 @@ TEST_F(UiDraw, PicturesAreSlicedFilledFlippedAndGrayed) {
         {{100, 610}, GREEN}, {{100, 700}, WHITE},
     };
     for (const auto& [point, color] : expected) EXPECT_TRUE(Is(point, color)) << point.x << "," << point.y;
+}
+
+TEST_F(UiDraw, PicturesNewToAFrameShowInItAndABrokenOneIsReportedOnce) {
+    Show(R"(<panel size="100%"><graph size="100%" color="#808000"/>
+        <image src="quarters" size="400"/><image src="broken" x="500" size="200"/><image src="quarters" x="800" size="200" grayed="true"/></panel>)",
+         {{"broken.png", "\x89PNG\r\n\x1a\n" + std::string(16, '\x01')}});
+    test::ExpectError("broken.png");
+    for (int frame = 0; frame < 3; ++frame) {
+        Shoot();
+        EXPECT_TRUE(Is({100, 100}, RED));
+        EXPECT_TRUE(Is({300, 300}, WHITE));
+        EXPECT_TRUE(Is({850, 50}, {76, 76, 76, 255}));
+        EXPECT_TRUE(Is({600, 100}, PAPER)) << "the broken picture shows nothing";
+    }
 }
 
 TEST_F(UiDraw, AWorldPanelShowsWidgetsUprightWhereTheirObjectsAre) {

@@ -58,15 +58,21 @@ Rgba8 Tint(Rgba8 own, const Material& material, Color glow) {
     return glm::clamp(Vec4(glowing * color.a, color.a), 0.0f, 1.0f) * 255.0f + 0.5f;
 }
 
-void Paint(const Surface& surface, const Material& material, Color glow, std::vector<WorldVertex>& vertices) {
+void Paint(const Surface& surface, const Material& material, Color glow, std::span<WorldVertex> vertices) {
     const float shine = material.shading == Shading::unlit ? 1 : glow.a;
     // Neighbours mostly share their colour.
     Rgba8 own(0);
     Rgba8 tinted = Tint(own, material, glow);
-    for (const Surface::Vertex& vertex : surface.vertices) {
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Surface::Vertex& vertex = surface.vertices[i];
         if (Replace(own, vertex.color)) tinted = Tint(own, material, glow);
-        vertices.push_back({vertex.position, vertex.normal, shine, vertex.hull, vertex.uv, tinted});
+        vertices[i] = {vertex.position, vertex.normal, shine, vertex.hull, vertex.uv, tinted};
     }
+}
+
+/// Whether a surface shows at all.
+bool IsSeen(const Material& material) {
+    return !material.transparent || material.color.a > 0;
 }
 
 void ApplyShapes(const Surface& surface, std::span<const float> weights, std::span<WorldVertex> vertices) {
@@ -152,10 +158,17 @@ bool BakedMesh::HasChanged(const MeshRenderer& renderer, float outlineScale) {
     return changed;
 }
 
-void BakedMesh::Bake(const MeshRenderer& renderer, std::vector<WorldVertex>& vertices) {
+std::size_t BakedMesh::BeginBake(const MeshRenderer& renderer) {
     static std::uint64_t bakeCount = 0;
-    static std::vector<Placement> joints;
     _bakeId = ++bakeCount;
+    std::size_t count = 0;
+    for (int slot = 0; slot < std::ssize(renderer.mesh()->surfaces); ++slot)
+        if (IsSeen(*renderer.material(slot))) count += renderer.mesh()->surfaces[slot].vertices.size();
+    return count;
+}
+
+void BakedMesh::Bake(const MeshRenderer& renderer, std::span<WorldVertex> vertices) {
+    thread_local std::vector<Placement> joints;
     _bounds = {};
 
     const Placement rigid(renderer.transform().worldMatrix());
@@ -163,19 +176,20 @@ void BakedMesh::Bake(const MeshRenderer& renderer, std::vector<WorldVertex>& ver
     for (const auto& [transform, inverseBind] : renderer.joints())
         joints.push_back(transform ? Placement(transform->worldMatrix() * inverseBind) : rigid);
 
-    const std::size_t meshStart = vertices.size();
+    std::size_t filled = 0;
     _surfaces.resize(renderer.mesh()->surfaces.size());
     for (int slot = 0; slot < std::ssize(_surfaces); ++slot) {
         const Surface& surface = renderer.mesh()->surfaces[slot];
         const Material& material = *renderer.material(slot);
         BakedSurface& baked = _surfaces[slot];
         baked.source = &surface;
-        baked.firstVertex = static_cast<std::uint32_t>(vertices.size() - meshStart);
+        baked.firstVertex = static_cast<std::uint32_t>(filled);
         baked.clusters.clear();
-        if (material.transparent && material.color.a <= 0) continue;
+        if (!IsSeen(material)) continue;
 
-        Paint(surface, material, renderer.glow, vertices);
-        const std::span own = std::span(vertices).last(surface.vertices.size());
+        const std::span own = vertices.subspan(filled, surface.vertices.size());
+        filled += own.size();
+        Paint(surface, material, renderer.glow, own);
         ApplyShapes(surface, renderer.shapeWeights(), own);
 
         const float outline = material.transparent ? 0 : _looks[slot].outline;

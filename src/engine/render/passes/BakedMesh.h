@@ -4,6 +4,7 @@
 #include "engine/render/Mesh.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -51,8 +52,11 @@ class BakedMesh {
 public:
     /// Compares the renderer with how it was at the last call.
     bool HasChanged(const MeshRenderer& renderer, float outlineScale);
-    /// Appends the vertices of its visible surfaces, as `HasChanged` last saw them.
-    void Bake(const MeshRenderer& renderer, std::vector<WorldVertex>& vertices);
+    /// Takes a new `bakeId`, and returns how many vertices `Bake` will write.
+    std::size_t BeginBake(const MeshRenderer& renderer);
+    /// Writes the vertices of its visible surfaces, as `HasChanged` last saw them. Meshes can be baked on several threads at once,
+    /// once `HasChanged` has brought their transforms up to date.
+    void Bake(const MeshRenderer& renderer, std::span<WorldVertex> vertices);
 
     const std::vector<BakedSurface>& surfaces() const { return _surfaces; }
     const Bounds& bounds() const { return _bounds; }

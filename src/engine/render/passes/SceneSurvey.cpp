@@ -55,18 +55,23 @@ void SceneSurvey::Bake(VertexStore& store, const View* sun) {
     _casters.clear();
     const Vec3 depthPerSize = glm::abs(_view->rotation() * FORWARD);
     store.Begin();
-    for (const auto& [renderer, bounds, isSeen] : _candidates) {
-        const bool casts = sun && sun->Sees(bounds) && CastsShadow(*renderer);
-        if (!isSeen && !casts) continue;
-        DrawItem item = store.Add(*renderer, _stage ? CanvasStage::OUTLINE_SCALE : 1);
+    _wanted.clear();
+    for (const Candidate& candidate : _candidates) {
+        const bool casts = sun && sun->Sees(candidate.bounds) && CastsShadow(*candidate.renderer);
+        if (!candidate.isSeen && !casts) continue;
+        store.Add(*candidate.renderer, _stage ? CanvasStage::OUTLINE_SCALE : 1);
+        _wanted.push_back({candidate.isSeen, casts});
+    }
+    const std::span baked = store.End();
+    for (std::size_t i = 0; i < baked.size(); ++i) {
+        DrawItem item = baked[i];
         const Bounds& exact = item.baked->bounds();
         if (exact.empty()) continue;
         // Sorting by the far end puts floors and walls behind what stands in front of them.
         item.depth = _view->DepthOf(exact.center()) + glm::dot(depthPerSize, exact.halfSize());
-        if (isSeen) _items.push_back(item);
-        if (casts) _casters.push_back(item);
+        if (_wanted[i].first) _items.push_back(item);
+        if (_wanted[i].second) _casters.push_back(item);
     }
-    store.End();
     std::ranges::stable_sort(_items, {}, &DrawItem::depth);
 }
 

@@ -47,6 +47,8 @@ private:
     std::vector<const SceneObject*> _blobs;
 
     std::vector<Candidate> _candidates;
+    /// For each item that the store is asked for: whether it is seen, and whether it casts a shadow in the sun's view.
+    std::vector<std::pair<bool, bool>> _wanted;
     Bounds _scenery;
     std::vector<DrawItem> _items;
     std::vector<DrawItem> _casters;

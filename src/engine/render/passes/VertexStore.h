@@ -3,6 +3,8 @@
 #include "engine/render/gl/Geometry.h"
 #include "engine/render/passes/BakedMesh.h"
 
+#include <span>
+
 namespace engine {
 
 /// A baked mesh that is ready to be drawn.
@@ -27,15 +29,29 @@ public:
 
     /// Items are good from `End` until the next `Begin`.
     void Begin();
-    DrawItem Add(MeshRenderer& renderer, float outlineScale);
-    void End();
+    /// Asks for the renderer's item, which `End` makes in the order asked.
+    void Add(MeshRenderer& renderer, float outlineScale);
+    /// Bakes what must be baked, on several threads.
+    std::span<const DrawItem> End();
 
 private:
-    bool TryMakeResident(BakedMesh& baked, std::size_t firstStreamed);
+    struct Request {
+        MeshRenderer* renderer;
+        /// Where its new vertices go in `_vertices`, if it needs a bake.
+        std::size_t firstVertex;
+        std::size_t vertexCount;
+        bool needsBake;
+        bool isSettled;
+    };
+
+    bool TryMakeResident(BakedMesh& baked, std::size_t firstStreamed, std::size_t count);
 
     gl::Geometry _resident;
     gl::Geometry _streamed;
     std::vector<WorldVertex> _vertices;
+    std::vector<Request> _requests;
+    std::vector<std::size_t> _bakes;
+    std::vector<DrawItem> _items;
     std::size_t _residentCapacity = 0;
     std::size_t _residentCount = 0;
     /// How many vertices of this picture are, or would like to be, resident.

@@ -15,6 +15,10 @@ constexpr float TOLERATED_SWELLING = 1.4f;
 /// Linear filtering stays smooth until a pixel spans about two texels.
 constexpr float MAX_TEXELS_PER_PIXEL = 2.2f;
 
+bool isGathering = false;
+/// Those being decoded for `EndGathering`. A picture lives as long as its package, which outlives any drawing.
+std::vector<const Picture*> gathered;
+
 float BigEndianAt(std::string_view bytes, std::size_t start) {
     std::uint32_t number = 0;
     for (const char byte : bytes.substr(start, 4)) number = number << 8 | static_cast<std::uint8_t>(byte);
@@ -22,6 +26,16 @@ float BigEndianAt(std::string_view bytes, std::size_t start) {
 }
 
 } // namespace
+
+void Picture::BeginGathering() {
+    isGathering = true;
+}
+
+bool Picture::EndGathering() {
+    isGathering = false;
+    for (const Picture* picture : gathered) picture->_preparing.wait();
+    return !std::exchange(gathered, {}).empty();
+}
 
 Vec2 Picture::size() const {
     if (_pixelSize == Vec2(0)) {
@@ -45,6 +59,14 @@ const Sprite& Picture::SpriteFor(const Pen& pen, float stretch) {
     // A picture that pops up from nothing is about to be needed at its resting size. One that swells a little can do without a new copy.
     const float restingPixels = std::max(pen.restingPixelsPerUnit(), pen.pixelsPerUnit() / TOLERATED_SWELLING) * stretch;
     const std::size_t largest = CopyFor(restingPixels);
+    if (!copies[largest].texture && isGathering) {
+        if (!_preparing.valid()) {
+            _preparing = std::async(std::launch::async, [this, largest, gray = pen.isGray()] { return Prepare(largest, gray); });
+            _preparedFor = {largest, pen.isGray()};
+            gathered.push_back(this);
+        }
+        return Atlas::white(); // What is drawn meanwhile is thrown away.
+    }
     if (!copies[largest].texture) Pack(copies, largest, pen.isGray());
 
     const std::size_t best = CopyFor(pen.pixelsPerUnit() * stretch);
@@ -58,15 +80,27 @@ std::size_t Picture::CopyFor(float pixelsPerUnit) const {
 }
 
 void Picture::Pack(Copies& copies, std::size_t largest, bool gray) const {
-    engine::Image image(1, 1);
-    Guarded("drawing a picture", [&] { image = Decode(); });
+    Ready ready;
+    Guarded("drawing a picture", [&] {
+        const auto [preparedLargest, preparedGray] = _preparedFor;
+        if (_preparing.valid() && (preparedLargest > largest || preparedGray != gray)) _preparing.get();
+        ready = _preparing.valid() ? _preparing.get() : Prepare(largest, gray);
+    });
+    for (std::size_t copy = largest; copy < copies.size() && !copies[copy].texture; ++copy)
+        copies[copy] = Atlas::Add(ready[copy].pixels.empty() ? engine::Image(1, 1) : ready[copy]);
+}
+
+Picture::Ready Picture::Prepare(std::size_t largest, bool gray) const {
+    engine::Image image = Decode();
     image.Premultiply();
     if (gray)
         for (Rgba8& pixel : image.pixels) pixel = Rgba8(Vec3(Luminance(Vec3(pixel))), pixel.a);
-    for (std::size_t copy = 0; copy < copies.size() && !copies[copy].texture; ++copy) {
+    Ready ready;
+    for (std::size_t copy = 0; copy < ready.size(); ++copy) {
         if (copy > 0) image = Halved(image);
-        if (copy >= largest) copies[copy] = Atlas::Add(image);
+        if (copy >= largest) ready[copy] = image;
     }
+    return ready;
 }
 
 engine::Image Picture::Decode() const {
