@@ -8,7 +8,10 @@
 #include "services/ads/layer/AdMonitor.h"
 #include "services/sdk/AdEvent.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <deque>
 
 namespace pumvale {
 namespace {

@@ -5,6 +5,8 @@
 #include "stress/Plan.h"
 #include "stress/Trials.h"
 
+#include <algorithm>
+
 namespace stress {
 namespace {
 

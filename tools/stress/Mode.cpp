@@ -2,6 +2,8 @@
 
 #include "engine/base/Resources.h"
 
+#include <fmt/format.h>
+
 namespace stress {
 
 using engine::Json;
