@@ -115,7 +115,7 @@ struct Embedded final : EmbeddedABBase<Embedded> {};
 TEST_F(Bundles, AnEmbeddedPackServesItsAssetsAndAFailedOneEndsTheLoadingState) {
     WriteAsset("EmbedAssets/tips", Zipped({{"0.txt", "Lift"}, {"1.txt", "Rest"}}));
     std::vector<std::string> heard;
-    EmbedABBridge::AsyncLoad = [](const std::string& path, calleeStrAB2Void onLoaded) { AsyncABLoader::Load(path, onLoaded); };
+    EmbedABBridge::AsyncLoad = [](const std::string& path, calleeStrAB2Void onLoaded) { AsyncABLoader::Load(path, std::move(onLoaded)); };
     EmbedABBridge::OnABLoadBegin = Call([&] { heard.push_back("begin"); });
     EmbedABBridge::OnABLoadEnd = Call([&] { heard.push_back("end"); });
     Embedded& embedded = Spawn<Embedded>();
@@ -145,7 +145,7 @@ TEST_F(Bundles, APackageInAnEncipheredBundleOpensAWindow) {
     UIABandleProxy::inst().AppendSpecialKey("GiftShop");
     UITool::Init4ABMode(
         [] { return true; },
-        [](const std::string& name, UITool::calleeBandleLoaded onLoaded) { UIABandleProxy::inst().LoadBandle(name, onLoaded); });
+        [](const std::string& name, UITool::calleeBandleLoaded onLoaded) { UIABandleProxy::inst().LoadBandle(name, std::move(onLoaded)); });
     ui::Factory::Bind<ShopSkin>();
     WindowManager::Register(Id::SHOP, "GiftShop", nullptr, SkinClass::Of<ShopSkin>(), WindowClass::Of<WindowExtend>());
 

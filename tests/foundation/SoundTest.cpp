@@ -113,7 +113,7 @@ TEST_F(Sound, ClipsArriveOnALaterFrameAndAMissingOneIsAWarning) {
     EXPECT_FALSE(Warned("Failed to load"));
 
     std::optional<ClipPtr> answer;
-    AssetManager::LoadResource<AudioClip>("Sound/none", {Core::inst().get(), [&](ClipPtr clip) { answer = clip; }}, false);
+    AssetManager::LoadResource<AudioClip>("Sound/none", {Core::inst().get(), [&](const ClipPtr& clip) { answer = clip; }}, false);
     EXPECT_EQ(answer, ClipPtr());
     EXPECT_TRUE(Warned("Failed to load resource   Sound/none"));
 }

@@ -57,7 +57,8 @@ class AdLayer : public testing::Test {
 protected:
     AdLayer() {
         platform::services().adverts = network;
-        ADUtil::Init(ADExternalHandleDef::calleeMainThread::Unowned([this](engine::Action action) { _queue.push_back(action); }), {}, {});
+        ADUtil::Init(ADExternalHandleDef::calleeMainThread::Unowned([this](engine::Action action) { _queue.push_back(std::move(action)); }),
+                     {}, {});
         ADUtil::calleeADDataCollect = ADExternalHandleDef::calleeCollectAD::Unowned([this](const AdEvent& e) { events.push_back(e); });
         ADUtil::OnUpdate(1);
     }

@@ -55,7 +55,7 @@ public:
             _lstWaitingPack.insert(packName);
             EmbedABBridge::OnABLoadBegin();
         }
-        const auto finish = [packName, OnPackLoaded](const std::string&, std::shared_ptr<AssetBundle> bundle) {
+        const auto finish = [packName, OnPackLoaded = std::move(OnPackLoaded)](const std::string&, std::shared_ptr<AssetBundle> bundle) {
             if (bundle) _cacheAb[packName] = std::move(bundle);
             _lstWaitingPack.erase(packName);
             if (_lstWaitingPack.empty()) EmbedABBridge::OnABLoadEnd();
