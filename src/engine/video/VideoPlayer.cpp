@@ -7,6 +7,9 @@
 #include "engine/net/HttpRequest.h"
 #include "engine/video/TheoraDecoder.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -44,8 +47,11 @@ void VideoPlayer::OnUpdate() {
 
     const float period = _decoder->secondsPerFrame();
     _frameAge = std::min(_frameAge + Time::unscaledDelta(), MAX_FRAMES_AT_ONCE * period);
-    if (_frameAge < period) return;
-    for (; _frameAge >= period; _frameAge -= period) {
+    // The frames that are due are counted, and what is left over of one stays in the age.
+    const auto due = static_cast<int>(_frameAge / period);
+    if (due == 0) return;
+    _frameAge = std::fmod(_frameAge, period);
+    for (int frame = 0; frame < due; ++frame) {
         if (_decoder->NextFrame() || (loop && Rewind())) continue;
         Show();
         return Stop();
