@@ -11,6 +11,9 @@ namespace {
 
 using namespace std::chrono;
 using engine::Settings;
+using testing::AllOf;
+using testing::Field;
+using testing::Optional;
 using BoostTest = CoreTest;
 using DailyLoginTest = CoreTest;
 
@@ -31,8 +34,9 @@ TEST_F(BoostTest, RestoredBoostsRunOutExceptWhileTheCountdownIsStopped) {
     boosts.AddStamina();
     test::RunSeconds(2);
     EXPECT_EQ(AdGlobalBuffer::GlobalProfit(), 0);
-    const auto saved = PrefsJsonUtil::GetObject<GlobalBufferInfo>(PrefsDef::GLOBAL_BUFFER).value();
-    EXPECT_EQ(std::tuple(saved.durIncome, saved.durStamina, saved.durSkill), std::tuple(0, 28, 0));
+    EXPECT_THAT(PrefsJsonUtil::GetObject<GlobalBufferInfo>(PrefsDef::GLOBAL_BUFFER),
+                Optional(AllOf(Field(&GlobalBufferInfo::durIncome, 0), Field(&GlobalBufferInfo::durStamina, 28),
+                               Field(&GlobalBufferInfo::durSkill, 0))));
 }
 
 TEST_F(BoostTest, AutomaticTrainingAnnouncesItsStartAndItsEndOnce) {
