@@ -112,7 +112,7 @@ Json Driver::Carry(Words& words) {
     if (command == "pref") return Result("value", StoredValue(words.Next()));
     if (command == "state") return GameState();
     if (command == "bench") return Bench(painter(), std::max(1, static_cast<int>(words.Number())));
-    if (command == "crowd") return Result("customers", GrowCrowd(static_cast<int>(words.Number())));
+    if (command == "crowd") return Result("customers", SetCrowd(static_cast<int>(words.Number())));
     if (command == "shot") {
         painter().Draw();
         painter().renderer.Capture().SavePng(words.Next());

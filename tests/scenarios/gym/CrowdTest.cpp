@@ -28,6 +28,22 @@ TEST_F(CrowdTest, VipsAreTakenFromFurtherAndFurtherBackAndTheCrowdOutsideIsCappe
     EXPECT_EQ(gym().curInUseNum(), 0);
 }
 
+TEST_F(CrowdTest, TheCrowdCommandSendsAwayTheBackOfTheQueueButNoVip) {
+    Start();
+    const auto& crowd = customers().lstAllCustomers();
+    ASSERT_EQ(crowd.size(), 10u);
+    customers().CreatVIPCustomer(gym().customerBornPos());
+    std::vector<const Customer*> kept = {crowd[0], crowd[1], crowd[5]};
+    ASSERT_TRUE(kept.back()->isVip());
+
+    EXPECT_EQ(Do("crowd 3")["customers"].AsInteger(), 3);
+    EXPECT_EQ(std::vector<const Customer*>(crowd.begin(), crowd.end()), kept);
+    EXPECT_EQ(Do("crowd 1")["customers"].AsInteger(), 1);
+    EXPECT_TRUE(crowd.at(0)->isVip());
+    EXPECT_EQ(Do("crowd 0")["customers"].AsInteger(), 1);
+    EXPECT_EQ(Do("crowd 20")["customers"].AsInteger(), 20);
+}
+
 TEST_F(CrowdTest, DamagedTutorialMarksCountAsOpen) {
     engine::Settings::SetString("guide_mark", "11x1");
     Start();

@@ -9,7 +9,11 @@ namespace engine::ui {
 
 namespace {
 
-constexpr int PAGE_SIDE = 2048;
+// Software GL holds the whole of a texture in memory from the start, so a page is no bigger than a busy screen needs: the workout's
+// pictures and glyphs take a third of this one, and the gym's HUD fits in it too.
+constexpr int PAGE_WIDTH = 2048;
+constexpr int PAGE_HEIGHT = 1024;
+constexpr glm::vec2 PAGE_SIZE(PAGE_WIDTH, PAGE_HEIGHT);
 constexpr int LARGEST_AREA = 384 * 384;
 constexpr int BORDER = 1;
 constexpr int SHELF_STEP = 8;
@@ -35,7 +39,7 @@ public:
             bordered.At(size.x - 1, y) = bordered.At(image.width, y);
         }
         _texture->Update(corner->x, corner->y, size.x, size.y, bordered.pixels);
-        return Sprite{_texture, glm::vec2(*corner + BORDER) / float{PAGE_SIDE}, glm::vec2(*corner + size - BORDER) / float{PAGE_SIDE}};
+        return Sprite{_texture, glm::vec2(*corner + BORDER) / PAGE_SIZE, glm::vec2(*corner + size - BORDER) / PAGE_SIZE};
     }
 
     Sprite white;
@@ -49,11 +53,11 @@ private:
     std::optional<glm::ivec2> Reserve(glm::ivec2 size) {
         Shelf* best = nullptr;
         for (Shelf& shelf : _shelves)
-            if (shelf.height >= size.y && shelf.next.x + size.x <= PAGE_SIDE && (!best || shelf.height < best->height)) best = &shelf;
+            if (shelf.height >= size.y && shelf.next.x + size.x <= PAGE_WIDTH && (!best || shelf.height < best->height)) best = &shelf;
 
         const int height = (size.y + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
         const bool isSnug = best && best->height <= height * 3 / 2;
-        if (!isSnug && _top + height <= PAGE_SIDE) {
+        if (!isSnug && _top + height <= PAGE_HEIGHT) {
             best = &_shelves.emplace_back(Shelf{{0, _top}, height});
             _top += height;
         }
@@ -62,7 +66,7 @@ private:
         return best->next - glm::ivec2(size.x, 0);
     }
 
-    std::shared_ptr<Texture> _texture = std::make_shared<Texture>(PAGE_SIDE, PAGE_SIDE);
+    std::shared_ptr<Texture> _texture = std::make_shared<Texture>(PAGE_WIDTH, PAGE_HEIGHT);
     std::vector<Shelf> _shelves;
     int _top = 0;
 };
@@ -76,7 +80,7 @@ Page& OpenPage() {
 } // namespace
 
 Sprite Atlas::Add(const engine::Image& image) {
-    if (image.width * image.height > LARGEST_AREA || std::max(image.width, image.height) > PAGE_SIDE / 2) {
+    if (image.width * image.height > LARGEST_AREA || image.width > PAGE_WIDTH / 2 || image.height > PAGE_HEIGHT / 2) {
         auto texture = std::make_shared<Texture>(image.width, image.height);
         texture->Update(0, 0, image.width, image.height, image.pixels);
         return {texture};
