@@ -5,6 +5,8 @@
 #include "engine/ui/draw/Pen.h"
 #include "engine/ui/package/FileSource.h"
 
+#include <utility>
+
 namespace engine::ui {
 
 namespace {
