@@ -13,6 +13,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 
@@ -34,16 +35,22 @@ void Clear(const gl::Target& target, const gl::Region& region, std::optional<Col
     glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
+Mat4 PixelsToClip(IVec2 size) {
+    const Vec2 pixels = size;
+    return glm::ortho(0.0f, pixels.x, pixels.y, 0.0f);
+}
+
 } // namespace
 
 struct Renderer::Passes {
+    explicit Passes(IVec2 size) : samples(Kind::Scene, size), picture(Kind::Picture, size), pixelsToClip(PixelsToClip(size)) {}
+
     void Resize(IVec2 size) {
-        if (picture && picture->size() == size) return;
-        samples.emplace(Kind::Scene, size);
-        picture.emplace(Kind::Picture, size);
+        if (picture.size() == size) return;
+        samples = gl::Target(Kind::Scene, size);
+        picture = gl::Target(Kind::Picture, size);
         stagePicture.reset();
-        const Vec2 pixels = size;
-        pixelsToClip = glm::ortho(0.0f, pixels.x, pixels.y, 0.0f);
+        pixelsToClip = PixelsToClip(size);
     }
 
     void DrawScene(const Camera& camera) {
@@ -54,15 +61,15 @@ struct Renderer::Passes {
         survey.Bake(vertices, hasShadows ? &shadows.view() : nullptr);
         if (hasShadows) shadows.Draw(survey.casters());
 
-        const MeshPass::Setting setting{*samples, view, lighting, hasShadows ? &shadows : nullptr};
+        const MeshPass::Setting setting{samples, view, lighting, hasShadows ? &shadows : nullptr};
         const bool isSkyPlain = camera.skyTop == camera.skyBottom;
-        Clear(*samples, samples->whole(), isSkyPlain ? std::optional(camera.skyTop) : std::nullopt);
+        Clear(samples, samples.whole(), isSkyPlain ? std::optional(camera.skyTop) : std::nullopt);
         meshes.DrawOpaque(survey.items(), setting);
         if (!isSkyPlain) DrawSky(camera);
         meshes.DrawTransparent(survey.items(), setting);
         survey.Paint(scratch);
-        canvases.Draw(scratch, scratch.runs(), view.worldToClip(), *samples);
-        samples->CopyTo(*picture, picture->whole());
+        canvases.Draw(scratch, scratch.runs(), view.worldToClip(), samples);
+        samples.CopyTo(picture, picture.whole());
     }
 
     /// After the opaque meshes and behind them, so that only the pixels left over are paid for.
@@ -75,13 +82,13 @@ struct Renderer::Passes {
                               {{1, 1, FARTHEST}, {}, top},
                               {{1, -1, FARTHEST}, {}, bottom},
                               {{-1, -1, FARTHEST}, {}, bottom}}});
-        canvases.Draw(scratch, scratch.runs(), Mat4(1), *samples);
+        canvases.Draw(scratch, scratch.runs(), Mat4(1), samples);
     }
 
     void DrawScreen(const Canvas& screen) {
         for (std::span runs = screen.runs(); !runs.empty();) {
             const auto stage = std::ranges::find_if(runs, [](const Canvas::Run& run) { return run.stage != nullptr; });
-            canvases.Draw(screen, {runs.begin(), stage}, pixelsToClip, *picture);
+            canvases.Draw(screen, {runs.begin(), stage}, pixelsToClip, picture);
             if (stage == runs.end()) break;
             DrawStage(*stage->stage, screen.StageMatrix(*stage), stage->brush.clip);
             runs = {stage + 1, runs.end()};
@@ -95,7 +102,7 @@ struct Renderer::Passes {
         survey.Begin(view, LayerMask{}, &stage);
         if (!survey.scenery().empty()) DrawStageMeshes(view, clip);
         survey.Paint(scratch);
-        canvases.Draw(scratch, scratch.runs(), view.worldToClip(), *picture, clip);
+        canvases.Draw(scratch, scratch.runs(), view.worldToClip(), picture, clip);
     }
 
     /// Borrows the scene's target for its depth and its smooth edges, and lays the result over the picture.
@@ -104,16 +111,16 @@ struct Renderer::Passes {
         Bounds bounds;
         for (const DrawItem& item : survey.items()) bounds.Add(item.baked->bounds());
         const gl::Region region =
-            picture->RegionOf(bounds.Transformed(view.worldToClip())).Intersection(CanvasPass::RegionOf(clip, *picture));
+            picture.RegionOf(bounds.Transformed(view.worldToClip())).Intersection(CanvasPass::RegionOf(clip, picture));
         if (region.empty()) return;
 
-        const MeshPass::Setting setting{*samples, view, STAGE_LIGHTING, nullptr};
-        Clear(*samples, region, Color{0, 0, 0, 0});
+        const MeshPass::Setting setting{samples, view, STAGE_LIGHTING, nullptr};
+        Clear(samples, region, Color{0, 0, 0, 0});
         meshes.DrawOpaque(survey.items(), setting);
         meshes.DrawTransparent(survey.items(), setting);
-        if (!stagePicture) stagePicture.emplace(Kind::Picture, picture->size());
-        samples->CopyTo(*stagePicture, region);
-        canvases.LayOver(*stagePicture, *picture, region);
+        if (!stagePicture) stagePicture.emplace(Kind::Picture, picture.size());
+        samples.CopyTo(*stagePicture, region);
+        canvases.LayOver(*stagePicture, picture, region);
     }
 
     DrawStats stats;
@@ -124,17 +131,16 @@ struct Renderer::Passes {
     CanvasPass canvases{stats};
     Canvas scratch;
 
-    std::optional<gl::Target> samples;
-    std::optional<gl::Target> picture;
+    gl::Target samples;
+    gl::Target picture;
     std::optional<gl::Target> stagePicture;
-    Mat4 pixelsToClip{1};
+    Mat4 pixelsToClip;
 };
 
-Renderer::Renderer(Display& display) : _display(display), _passes(std::make_unique<Passes>()) {
+Renderer::Renderer(Display& display) : _display(display), _passes(std::make_unique<Passes>(display.size())) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
-    _passes->Resize(display.size());
 }
 
 Renderer::~Renderer() = default;
@@ -145,9 +151,9 @@ void Renderer::DrawFrame(const Canvas& screen) {
     if (const Camera* camera = Camera::Main())
         _passes->DrawScene(*camera);
     else
-        Clear(*_passes->picture, _passes->picture->whole(), Color{0, 0, 0});
+        Clear(_passes->picture, _passes->picture.whole(), Color{0, 0, 0});
     _passes->DrawScreen(screen);
-    _display.Present(_passes->picture->framebuffer());
+    _display.Present(_passes->picture.framebuffer());
 }
 
 void Renderer::Finish() {
@@ -155,7 +161,7 @@ void Renderer::Finish() {
 }
 
 Image Renderer::Capture() {
-    const gl::Target& picture = *_passes->picture;
+    const gl::Target& picture = _passes->picture;
     Image image(picture.size().x, picture.size().y);
     picture.Bind();
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
