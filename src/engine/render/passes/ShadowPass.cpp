@@ -101,7 +101,7 @@ void ShadowPass::Draw(std::span<const DrawItem> casters) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 4);
     _program.Use();
-    _program.Set("worldToClip", _map.Fit(_view->worldToClip()));
+    _program.Set("worldToClip", _map.Fit(_view.worldToClip()));
 
     const gl::Region stale = FindStaleRegion(casters);
     if (!stale.empty()) {
@@ -124,7 +124,7 @@ void ShadowPass::Draw(std::span<const DrawItem> casters) {
 }
 
 Mat4 ShadowPass::WorldToMap() const {
-    return ComposeMatrix(Vec3(0.5f), NO_ROTATION, Vec3(0.5f)) * _view->worldToClip();
+    return ComposeMatrix(Vec3(0.5f), NO_ROTATION, Vec3(0.5f)) * _view.worldToClip();
 }
 
 float ShadowPass::texelSize() const {
@@ -132,7 +132,7 @@ float ShadowPass::texelSize() const {
 }
 
 gl::Region ShadowPass::RegionOf(const Bounds& bounds) const {
-    return _map.RegionOf(bounds.Transformed(_view->worldToClip()));
+    return _map.RegionOf(bounds.Transformed(_view.worldToClip()));
 }
 
 gl::Region ShadowPass::FindStaleRegion(std::span<const DrawItem> casters) {

@@ -4,7 +4,6 @@
 #include "engine/render/gl/Target.h"
 #include "engine/render/passes/VertexStore.h"
 
-#include <optional>
 #include <span>
 
 namespace engine {
@@ -20,7 +19,7 @@ public:
     /// Returns false when nothing there can take a shadow.
     bool Cover(const View& camera, const Bounds& scenery, const Lighting& lighting);
     /// The rest needs a `Cover` that returned true.
-    const View& view() const { return *_view; }
+    const View& view() const { return _view; }
     void Draw(std::span<const DrawItem> casters);
 
     void BindMap() const { _map.BindTexture(); }
@@ -47,7 +46,8 @@ private:
     Quat _rotation = NO_ROTATION;
     /// What the map covers, along the sun's own axes.
     Bounds _box;
-    std::optional<View> _view;
+    /// Set by the first move.
+    View _view{Mat4(1), Vec4(-FORWARD, 0), NO_ROTATION};
     bool _hasMoved = false;
 
     /// What is in the still map, by id.
