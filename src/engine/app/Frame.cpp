@@ -23,9 +23,11 @@ namespace {
 
 void RunFixedSteps() {
     static float owed = 0;
-    for (owed += Time::delta(); owed >= Time::FIXED_DELTA; owed -= Time::FIXED_DELTA) {
+    owed += Time::delta();
+    while (owed >= Time::FIXED_DELTA) {
         Steps::FixedUpdate();
         Physics::Step();
+        owed -= Time::FIXED_DELTA;
     }
 }
 

@@ -52,10 +52,11 @@ void Widget::SetPressed(bool pressed) {
 
 bool Widget::StepSquash(float seconds) {
     const float goal = _pressed ? PRESSED_SCALE : 1;
-    for (; seconds > 0; seconds -= SPRING_STEP) {
+    while (seconds > 0) {
         const float step = std::min(seconds, SPRING_STEP);
         _squashSpeed += ((goal - _squash) * SPRING_STIFFNESS - _squashSpeed * SPRING_DAMPING) * step;
         _squash += _squashSpeed * step;
+        seconds -= SPRING_STEP;
     }
     if (std::abs(goal - _squash) > 1e-3f || std::abs(_squashSpeed) > 1e-2f) return true;
     _squash = goal;
