@@ -3,6 +3,7 @@
 #include "engine/ui/text/Font.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace engine::ui {
@@ -44,7 +45,8 @@ GlyphSprite Pack(const GlyphImage& glyph) {
 
 const GlyphSprite& Glyphs::Get(Font& font, std::uint32_t glyph, float pixelsPerEm, float outline) {
     const int size = StandardSize(pixelsPerEm);
-    const int outlineSteps = static_cast<int>(std::min(outline, MAX_OUTLINE) * static_cast<float>(size) * OUTLINE_STEPS_PER_PIXEL + 0.5f);
+    const int outlineSteps =
+        static_cast<int>(std::lround(std::min(outline, MAX_OUTLINE) * static_cast<float>(size) * OUTLINE_STEPS_PER_PIXEL));
     const auto [entry, isNew] = drawn.try_emplace({&font, glyph, size, outlineSteps});
     if (isNew) {
         GlyphImage image = font.Draw(glyph, size, static_cast<float>(outlineSteps) / OUTLINE_STEPS_PER_PIXEL);
