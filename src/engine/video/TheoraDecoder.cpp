@@ -111,7 +111,8 @@ void TheoraDecoder::DrawInto(Image& picture) const {
     th_decode_ycbcr_out(_stream->decoder, planes);
     const auto sample = [&planes](int index, IVec2 at) -> float {
         const th_img_plane& plane = planes[index];
-        return plane.data[at.y * plane.height / planes[0].height * plane.stride + at.x * plane.width / planes[0].width];
+        const int row = at.y * plane.height / planes[0].height, column = at.x * plane.width / planes[0].width;
+        return plane.data[row * plane.stride + column];
     };
 
     const th_info& info = _stream->info;
