@@ -21,13 +21,15 @@ std::string PassOn(std::string_view name, bool isClosing, std::string_view argum
 std::string ReplaceTags(std::string_view text, char open, char close, const auto& replace) {
     std::string result;
     while (!text.empty()) {
-        const std::optional<Tag> tag = Tag::At(text, open, close);
-        const std::optional<std::string> replacement = tag ? replace(*tag) : std::nullopt;
-        if (replacement)
-            result += *replacement;
-        else
-            result += text.front();
-        text.remove_prefix(replacement ? tag->length : 1);
+        if (const std::optional<Tag> tag = Tag::At(text, open, close)) {
+            if (const std::optional<std::string> replacement = replace(*tag)) {
+                result += *replacement;
+                text.remove_prefix(tag->length);
+                continue;
+            }
+        }
+        result += text.front();
+        text.remove_prefix(1);
     }
     return result;
 }

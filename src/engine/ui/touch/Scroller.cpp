@@ -121,9 +121,11 @@ bool Scroller::Step(float seconds) {
     }
     _speed = 0;
     if (!_goal) _goal = snapsToItem ? NearestItem() : inRange;
-    _position = glm::mix(*_goal, _position, Decay(SETTLING_RATE, seconds));
-    if (std::abs(_position - *_goal) > 0.5f) return true;
-    _position = *std::exchange(_goal, std::nullopt);
+    const float goal = *_goal;
+    _position = glm::mix(goal, _position, Decay(SETTLING_RATE, seconds));
+    if (std::abs(_position - goal) > 0.5f) return true;
+    _position = goal;
+    _goal.reset();
     return false;
 }
 
