@@ -40,7 +40,11 @@ void Dispatch(const DisplayEvent& event, const Display& display) {
 void RunWindowLoop(FramePainter& painter) {
     Clock::time_point lastFrame = Clock::now(), nextFrame = lastFrame;
     while (!Application::isQuitting() && !desktop::quitRequested()) {
-        while (const auto event = painter.display.PollEvent()) Dispatch(*event, painter.display);
+        while (true) {
+            const auto event = painter.display.PollEvent();
+            if (!event) break;
+            Dispatch(*event, painter.display);
+        }
 
         const Clock::time_point now = Clock::now();
         RunFrame(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());

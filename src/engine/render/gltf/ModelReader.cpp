@@ -176,8 +176,12 @@ private:
         std::vector<std::size_t> roots;
         for (std::size_t node = 0; node < nodes.size(); ++node) {
             int depth = 0;
-            for (auto above = parents[node]; above; above = parents[*above])
+            for (std::size_t below = node;;) {
+                const std::optional<std::size_t> above = parents[below];
+                if (!above) break;
                 if (++depth > DEEPEST_NODE) throw DataError(fmt::format("node {} is its own ancestor, or lies too deep", node));
+                below = *above;
+            }
             if (depth == 0) roots.push_back(node);
         }
         return roots;
