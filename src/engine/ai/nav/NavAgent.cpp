@@ -90,6 +90,7 @@ void NavAgent::Leave() {
 }
 
 void NavAgent::Plan() {
+    if (!_destination) return;
     const auto spot = _mesh->Nearest(*_destination, Walker::Agent);
     if (!spot) return;
     _goal = spot->position;
