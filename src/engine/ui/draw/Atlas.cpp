@@ -22,6 +22,7 @@ constexpr int SHELF_STEP = 8;
 class Page {
 public:
     Page() {
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): an empty page has room for it.
         white = *Add(engine::Image(2, 2, Rgba8(255)));
         white.uvMin = white.uvMax = (white.uvMin + white.uvMax) / 2.0f;
     }
@@ -86,6 +87,7 @@ Sprite Atlas::Add(const engine::Image& image) {
         return {texture};
     }
     if (std::optional<Sprite> sprite = OpenPage().Add(image)) return *sprite;
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a new page has room for anything up to half its size.
     return *openPage.emplace().Add(image);
 }
 
