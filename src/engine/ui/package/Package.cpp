@@ -10,6 +10,8 @@
 
 #include <fmt/core.h>
 
+#include <ranges>
+
 namespace engine::ui {
 
 namespace {
@@ -90,8 +92,8 @@ Package::Package(std::string name, std::shared_ptr<const FileSource> files) : _n
 void Package::ReadItem(const std::string& path, const std::string& itemName) {
     const auto top = std::make_shared<const Element>(Element::Parse(_files->Read(path), _files->DisplayName(path)));
     const std::string itemId(top->Find("id").value_or(""));
-    for (const auto& [otherName, other] : _items)
-        if (otherName == itemName || (!itemId.empty() && other.id == itemId)) top->Fail("has the name or the id of " + other.top->place());
+    for (const Item& other : std::views::values(_items))
+        if (other.name == itemName || (!itemId.empty() && other.id == itemId)) top->Fail("has the name or the id of " + other.top->place());
     _items[itemName] = {this, itemName, itemId, top};
 }
 
