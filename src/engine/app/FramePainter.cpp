@@ -2,6 +2,7 @@
 
 #include "engine/input/Screen.h"
 #include "engine/ui/Stage.h"
+#include "engine/ui/draw/Atlas.h"
 
 namespace engine {
 
@@ -9,6 +10,7 @@ void FramePainter::Draw() {
     _canvas.Clear();
     ui::Stage::Draw(_canvas);
     renderer.DrawFrame(_canvas);
+    ui::Atlas::PrepareSpare();
 }
 
 void ResizeScreen(IVec2 pixels) {

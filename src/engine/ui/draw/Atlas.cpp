@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace engine::ui {
 
@@ -42,6 +43,9 @@ public:
         return Sprite{_texture, glm::vec2(*corner + BORDER) / PAGE_SIZE, glm::vec2(*corner + size - BORDER) / PAGE_SIZE};
     }
 
+    /// Makes the GL texture now, while nothing is waiting for it.
+    void Prepare() const { _texture->Bind(); }
+
     Sprite white;
 
 private:
@@ -72,9 +76,19 @@ private:
 };
 
 std::optional<Page> openPage;
+/// Software GL takes several milliseconds to make a page, a third of a frame, so the second one is made before the first window needs it.
+std::optional<Page> sparePage;
+bool hasMadeSpare = false;
 
 Page& OpenPage() {
     return openPage ? *openPage : openPage.emplace();
+}
+
+Page& NextPage() {
+    if (!sparePage) return openPage.emplace();
+    openPage = std::move(sparePage);
+    sparePage.reset();
+    return *openPage;
 }
 
 } // namespace
@@ -86,15 +100,22 @@ Sprite Atlas::Add(const engine::Image& image) {
         return {texture};
     }
     if (std::optional<Sprite> sprite = OpenPage().Add(image)) return *sprite;
-    return *openPage.emplace().Add(image);
+    return *NextPage().Add(image);
 }
 
 const Sprite& Atlas::white() {
     return OpenPage().white;
 }
 
+void Atlas::PrepareSpare() {
+    if (std::exchange(hasMadeSpare, true)) return;
+    sparePage.emplace().Prepare();
+}
+
 void Atlas::Clear() {
     openPage.reset();
+    sparePage.reset();
+    hasMadeSpare = false;
 }
 
 engine::Image Halved(const engine::Image& image) {
