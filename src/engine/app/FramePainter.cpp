@@ -2,7 +2,6 @@
 
 #include "engine/input/Screen.h"
 #include "engine/ui/Stage.h"
-#include "engine/ui/draw/Atlas.h"
 
 namespace engine {
 
@@ -10,7 +9,6 @@ void FramePainter::Draw() {
     _canvas.Clear();
     ui::Stage::Draw(_canvas);
     renderer.DrawFrame(_canvas);
-    ui::Atlas::PrepareSpare();
 }
 
 void ResizeScreen(IVec2 pixels) {

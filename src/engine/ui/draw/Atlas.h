@@ -27,8 +27,6 @@ public:
     /// Plain white, on the page that is being filled.
     static const Sprite& white();
 
-    /// Makes the page that will follow the first, once. Needs a GL context.
-    static void PrepareSpare();
     static void Clear();
 };
 
