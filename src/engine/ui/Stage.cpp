@@ -112,8 +112,12 @@ void Stage::Draw(Canvas& canvas) {
                 for (Widget* child : layer->children()) child->Draw(pen);
     };
     Picture::BeginGathering();
+    Glyphs::BeginGathering();
     drawAll();
-    if (!Picture::EndGathering()) return;
+    // The glyphs first, while the pictures go on decoding.
+    const bool hasNewGlyphs = Glyphs::EndGathering();
+    const bool hasNewPictures = Picture::EndGathering();
+    if (!hasNewGlyphs && !hasNewPictures) return;
     canvas.Clear();
     drawAll();
 }

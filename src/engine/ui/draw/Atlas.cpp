@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace engine::ui {
 
@@ -16,9 +17,8 @@ constexpr int PAGE_HEIGHT = 1024;
 constexpr glm::vec2 PAGE_SIZE(PAGE_WIDTH, PAGE_HEIGHT);
 constexpr int LARGEST_AREA = 384 * 384;
 constexpr int BORDER = 1;
-constexpr int SHELF_STEP = 8;
 
-/// One texture, filled shelf by shelf.
+/// One texture, filled along a skyline.
 class Page {
 public:
     Page() {
@@ -46,30 +46,46 @@ public:
     Sprite white;
 
 private:
-    struct Shelf {
-        glm::ivec2 next;
-        int height;
+    /// A stretch of the page's width, filled up to `top`.
+    struct Segment {
+        int x, top, width;
     };
 
+    /// Bottom-left packing on a skyline: the place at which the tile's bottom edge would be lowest, the leftmost of those.
     std::optional<glm::ivec2> Reserve(glm::ivec2 size) {
-        Shelf* best = nullptr;
-        for (Shelf& shelf : _shelves)
-            if (shelf.height >= size.y && shelf.next.x + size.x <= PAGE_WIDTH && (!best || shelf.height < best->height)) best = &shelf;
-
-        const int height = (size.y + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
-        const bool isSnug = best && best->height <= height * 3 / 2;
-        if (!isSnug && _top + height <= PAGE_HEIGHT) {
-            best = &_shelves.emplace_back(Shelf{{0, _top}, height});
-            _top += height;
+        std::optional<glm::ivec2> best;
+        for (auto first = _skyline.begin(); first != _skyline.end() && first->x + size.x <= PAGE_WIDTH; ++first) {
+            int top = 0;
+            for (auto under = first; under != _skyline.end() && under->x < first->x + size.x; ++under) top = std::max(top, under->top);
+            if (top + size.y <= PAGE_HEIGHT && (!best || top < best->y)) best = glm::ivec2(first->x, top);
         }
-        if (!best) return {};
-        best->next.x += size.x;
-        return best->next - glm::ivec2(size.x, 0);
+        if (best) Raise(best->x, size.x, best->y + size.y);
+        return best;
+    }
+
+    /// Lays a segment over `[x, x + width)`, which starts where a segment does, and joins neighbours of one height.
+    void Raise(int x, int width, int top) {
+        const int end = x + width;
+        const auto first = std::ranges::find_if(_skyline, [&](const Segment& segment) { return segment.x == x; });
+        auto last = first;
+        while (last != _skyline.end() && last->x + last->width <= end) ++last;
+        if (last != _skyline.end() && last->x < end) {
+            last->width -= end - last->x;
+            last->x = end;
+        }
+        _skyline.insert(_skyline.erase(first, last), Segment{x, top, width});
+
+        std::vector<Segment> joined;
+        for (const Segment& segment : _skyline)
+            if (!joined.empty() && joined.back().top == segment.top)
+                joined.back().width += segment.width;
+            else
+                joined.push_back(segment);
+        _skyline = std::move(joined);
     }
 
     std::shared_ptr<Texture> _texture = std::make_shared<Texture>(PAGE_WIDTH, PAGE_HEIGHT);
-    std::vector<Shelf> _shelves;
-    int _top = 0;
+    std::vector<Segment> _skyline{{0, 0, PAGE_WIDTH}};
 };
 
 std::optional<Page> openPage;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <stdexcept>
 
 namespace engine::ui {
@@ -69,28 +70,36 @@ void Grow(GlyphImage& glyph, float radius) {
 
 struct Font::Handles {
     struct Release {
+        void operator()(hb_blob_t* bytes) const { hb_blob_destroy(bytes); }
         void operator()(hb_font_t* font) const { hb_font_destroy(font); }
         void operator()(hb_buffer_t* buffer) const { hb_buffer_destroy(buffer); }
         void operator()(FT_Library library) const { FT_Done_FreeType(library); }
     };
 
+    /// FreeType's faces are not to be shared between threads, so each drawing thread borrows one of its own.
+    struct Rasteriser {
+        std::unique_ptr<FT_LibraryRec_, Release> library;
+        FT_Face face = nullptr; ///< The library owns it.
+    };
+
+    /// The file, mapped once for the shaper and every rasteriser.
+    std::unique_ptr<hb_blob_t, Release> bytes;
     std::unique_ptr<hb_font_t, Release> shaper;
     std::unique_ptr<hb_buffer_t, Release> buffer{hb_buffer_create()};
-    std::unique_ptr<FT_LibraryRec_, Release> rasteriser;
-    FT_Face face = nullptr; ///< The rasteriser owns it.
+    std::mutex rasterisersGuard;
+    std::vector<std::unique_ptr<Rasteriser>> idleRasterisers;
     float unitsPerEm = 1;
     bool hasColors = false;
 };
 
 Font::Font(const std::filesystem::path& file, float thickening)
     : _file(file), _thickening(thickening), _handles(std::make_unique<Handles>()) {
-    hb_blob_t* bytes = hb_blob_create_from_file(file.c_str());
-    hb_face_t* face = hb_face_create(bytes, 0);
+    _handles->bytes.reset(hb_blob_create_from_file(file.c_str()));
+    hb_face_t* face = hb_face_create(_handles->bytes.get(), 0);
     _handles->shaper.reset(hb_font_create(face));
     _handles->unitsPerEm = static_cast<float>(hb_face_get_upem(face));
     _handles->hasColors = hb_ot_color_has_png(face);
     hb_face_destroy(face);
-    hb_blob_destroy(bytes);
 }
 
 Font::~Font() = default;
@@ -127,12 +136,30 @@ std::vector<ShapedGlyph> Font::Shape(std::u32string_view text, std::size_t first
 }
 
 GlyphImage Font::Draw(std::uint32_t glyph, int pixelsPerEm, float outline) {
-    FT_Face& face = _handles->face;
-    if (!face) {
-        FT_Library library = nullptr;
-        if (FT_Init_FreeType(&library) == 0) _handles->rasteriser.reset(library);
-        if (!library || FT_New_Face(library, _file.c_str(), 0, &face) != 0) throw std::runtime_error(_file.string() + ": not a font");
+    std::unique_ptr<Handles::Rasteriser> rasteriser;
+    {
+        const std::scoped_lock lock(_handles->rasterisersGuard);
+        if (!_handles->idleRasterisers.empty()) {
+            rasteriser = std::move(_handles->idleRasterisers.back());
+            _handles->idleRasterisers.pop_back();
+        }
     }
+    if (!rasteriser) {
+        rasteriser = std::make_unique<Handles::Rasteriser>();
+        FT_Library library = nullptr;
+        if (FT_Init_FreeType(&library) == 0) rasteriser->library.reset(library);
+        unsigned length = 0;
+        const char* bytes = hb_blob_get_data(_handles->bytes.get(), &length);
+        if (!library || FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes), length, 0, &rasteriser->face) != 0)
+            throw std::runtime_error(_file.string() + ": not a font");
+    }
+    GlyphImage drawn = Draw(rasteriser->face, glyph, pixelsPerEm, outline);
+    const std::scoped_lock lock(_handles->rasterisersGuard);
+    _handles->idleRasterisers.push_back(std::move(rasteriser));
+    return drawn;
+}
+
+GlyphImage Font::Draw(FT_FaceRec_* face, std::uint32_t glyph, int pixelsPerEm, float outline) const {
 
     if (hasColors())
         FT_Select_Size(face, 0);

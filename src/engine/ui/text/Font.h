@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+struct FT_FaceRec_;
+
 namespace engine::ui {
 
 /// One glyph of a shaped run. Lengths are in font sizes, with y down.
@@ -41,9 +43,12 @@ public:
     std::vector<ShapedGlyph> Shape(std::u32string_view text, std::size_t first, std::size_t count) const;
 
     /// The glyph at `pixelsPerEm`, grown on all sides by `outline` pixels. A colour font draws at the one size that it has.
+    /// Safe on any thread.
     GlyphImage Draw(std::uint32_t glyph, int pixelsPerEm, float outline);
 
 private:
+    GlyphImage Draw(FT_FaceRec_* face, std::uint32_t glyph, int pixelsPerEm, float outline) const;
+
     struct Handles;
     std::filesystem::path _file;
     float _thickening;

@@ -3,8 +3,11 @@
 #include "engine/ui/text/Font.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <future>
 #include <map>
+#include <vector>
 
 namespace engine::ui {
 
@@ -16,7 +19,7 @@ constexpr float MAX_OUTLINE = 0.5f;
 constexpr float OUTLINE_STEPS_PER_PIXEL = 4;
 
 struct Key {
-    const Font* font;
+    Font* font;
     std::uint32_t glyph;
     int pixelsPerEm;
     int outlineSteps;
@@ -24,7 +27,14 @@ struct Key {
     auto operator<=>(const Key&) const = default;
 };
 
+/// At most this many threads share a frame's new glyphs. Each font keeps a rasteriser for each of them.
+constexpr std::size_t DRAWING_THREADS = 4;
+
 std::map<Key, GlyphSprite> drawn;
+
+bool isGathering = false;
+/// Those to be drawn for `EndGathering`. A map's entries stay where they are, so the texts that hold them see them filled.
+std::vector<std::pair<Key, GlyphSprite*>> gathered;
 
 /// Texts of nearly one size share their glyphs.
 int StandardSize(float pixelsPerEm) {
@@ -41,23 +51,54 @@ GlyphSprite Pack(const GlyphImage& glyph) {
     return {Atlas::Add(rimmed), corner / glyph.pixelsPerEm, (corner + Vec2(rimmed.width, rimmed.height)) / glyph.pixelsPerEm};
 }
 
+/// Safe on any thread.
+GlyphImage Draw(const Key& key) {
+    GlyphImage image = key.font->Draw(key.glyph, key.pixelsPerEm, static_cast<float>(key.outlineSteps) / OUTLINE_STEPS_PER_PIXEL);
+    for (; image.pixelsPerEm > 1.5f * static_cast<float>(key.pixelsPerEm); image.pixelsPerEm /= 2, image.corner /= 2)
+        image.image = Halved(image.image);
+    return image;
+}
+
 } // namespace
+
+void Glyphs::BeginGathering() {
+    isGathering = true;
+}
+
+bool Glyphs::EndGathering() {
+    isGathering = false;
+    if (gathered.empty()) return false;
+    // Glyphs differ in cost many times over, so each thread takes the next one left.
+    std::vector<GlyphImage> images(gathered.size());
+    std::atomic<std::size_t> next = 0;
+    const auto drawSome = [&] {
+        for (std::size_t i = next++; i < gathered.size(); i = next++) images[i] = Draw(gathered[i].first);
+    };
+    std::vector<std::future<void>> helpers;
+    for (std::size_t helper = 1; helper < std::min(DRAWING_THREADS, gathered.size()); ++helper)
+        helpers.push_back(std::async(std::launch::async, drawSome));
+    drawSome();
+    for (std::future<void>& helper : helpers) helper.get();
+    for (std::size_t i = 0; i < gathered.size(); ++i) *gathered[i].second = Pack(images[i]);
+    gathered.clear();
+    return true;
+}
 
 const GlyphSprite& Glyphs::Get(Font& font, std::uint32_t glyph, float pixelsPerEm, float outline) {
     const int size = StandardSize(pixelsPerEm);
     const int outlineSteps =
         static_cast<int>(std::lround(std::min(outline, MAX_OUTLINE) * static_cast<float>(size) * OUTLINE_STEPS_PER_PIXEL));
-    const auto [entry, isNew] = drawn.try_emplace({&font, glyph, size, outlineSteps});
-    if (isNew) {
-        GlyphImage image = font.Draw(glyph, size, static_cast<float>(outlineSteps) / OUTLINE_STEPS_PER_PIXEL);
-        for (; image.pixelsPerEm > 1.5f * static_cast<float>(size); image.pixelsPerEm /= 2, image.corner /= 2)
-            image.image = Halved(image.image);
-        entry->second = Pack(image);
-    }
+    const Key key{&font, glyph, size, outlineSteps};
+    const auto [entry, isNew] = drawn.try_emplace(key);
+    if (isNew && isGathering)
+        gathered.emplace_back(key, &entry->second); // Blank until then.
+    else if (isNew)
+        entry->second = Pack(Draw(key));
     return entry->second;
 }
 
 void Glyphs::Clear() {
+    gathered.clear();
     drawn.clear();
 }
 
