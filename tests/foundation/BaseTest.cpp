@@ -10,6 +10,8 @@ using engine::Ref;
 using engine::SceneObject;
 using engine::Settings;
 using testing::ElementsAre;
+using testing::Field;
+using testing::Optional;
 
 struct Counter final : engine::Component {
     int calls = 0;
@@ -144,7 +146,7 @@ TEST_F(StoredJson, KeepsItsTextFormAndTellsEmptyFromMissing) {
     PrefsJsonUtil::SetObject("record", Record{2, {0.1f}});
     EXPECT_EQ(Settings::GetString("record"), R"({"level":2,"times":[0.1]})");
     Settings::SetString("record", R"({"level":5,"addedLater":true})");
-    EXPECT_EQ(PrefsJsonUtil::GetObject<Record>("record").value().level, 5);
+    EXPECT_THAT(PrefsJsonUtil::GetObject<Record>("record"), Optional(Field(&Record::level, 5)));
 }
 
 TEST_F(StoredJson, SetsAnUnreadableEntryAside) {

@@ -59,6 +59,7 @@ TEST_F(PipelineThreads, EachThreadsActionsRunOnceInOrderOnTheMainThread) {
     std::array<int, THREADS> next{};
     std::atomic<int> stillPushing = THREADS;
     std::vector<std::jthread> pushers;
+    pushers.reserve(THREADS);
     for (int thread = 0; thread < THREADS; ++thread) {
         pushers.emplace_back([&, thread] {
             for (int i = 0; i < EACH; ++i) {

@@ -79,11 +79,11 @@ TEST_F(RewardedVideo, TheIncomeBoostDoublesEarningsUntilItRunsOut) {
     StartBoost(INCOME, "00:30");
     Do("wait 10");
     EXPECT_EQ(Text(INCOME + "/txtTime"), "00:20");
-    EXPECT_NEAR(Train(2), 2 * plain, plain / 2);
+    EXPECT_NEAR(Train(2), 2 * plain, plain / 2.0);
 
     Do("wait 18");
     EXPECT_EQ(Page(INCOME), READY);
-    EXPECT_NEAR(Train(2), plain, plain / 2);
+    EXPECT_NEAR(Train(2), plain, plain / 2.0);
 }
 
 TEST_F(RewardedVideo, TheSpeedBoostTrainsFaster) {

@@ -47,6 +47,7 @@ PlaytestRun RunPlaytest(std::vector<std::string> arguments, std::string_view scr
     arguments.insert(arguments.begin(), engine::desktop::ProgramFolder() / "playtest");
     arguments.push_back(commands);
     std::vector<char*> words;
+    words.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) words.push_back(argument.data());
     words.push_back(nullptr);
 

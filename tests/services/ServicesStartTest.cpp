@@ -17,7 +17,9 @@ using engine::Json;
 using engine::Settings;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsEmpty;
+using testing::Optional;
 
 using ServicesStart = ServicesFixture;
 
@@ -119,7 +121,7 @@ TEST_F(ServicesStart, CloudCallsFailOnTheMainThreadsNextTurn) {
     ThirdSDK::inst().CreateFirebaseStorageInterface()->DeleteData("a", {ThirdInit::inst(), [&](const auto& answer) { result = answer; }});
     EXPECT_FALSE(result);
     test::RunSeconds(0.1f);
-    EXPECT_EQ(result.value().errCode, -1);
+    EXPECT_THAT(result, Optional(Field(&ThirdSdk::CloudResult::errCode, -1)));
 }
 
 struct Install {

@@ -8,6 +8,8 @@
 #include "playtest/Refusal.h"
 #include "playtest/Widgets.h"
 
+#include <algorithm>
+
 namespace playtest {
 namespace {
 

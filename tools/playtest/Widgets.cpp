@@ -8,6 +8,8 @@
 #include "platform/Overlays.h"
 #include "playtest/Refusal.h"
 
+#include <span>
+
 namespace playtest {
 namespace {
 

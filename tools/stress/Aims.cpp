@@ -33,8 +33,9 @@ std::optional<Aim> AimFinder::Look() {
 std::optional<Aim> AimFinder::Guess() {
     const auto* game = pumvale::GameManager::inst().get();
     if (!game) return std::nullopt;
-    const std::optional<int> moneyBefore = std::exchange(_money, game->money());
-    const int moneyChange = moneyBefore ? *_money - *moneyBefore : 0;
+    const int money = game->money();
+    const std::optional<int> moneyBefore = std::exchange(_money, money);
+    const int moneyChange = moneyBefore ? money - *moneyBefore : 0;
     // The settlement closes in the frame in which it pays.
     const bool wasSettling = std::exchange(_isSettling, IsSettling());
     const int theme = engine::Settings::GetInt(pumvale::PrefsDef::GAME_THEME);

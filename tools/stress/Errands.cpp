@@ -6,6 +6,8 @@
 #include "core/tables/GameDataManager.h"
 #include "playtest/Driver.h"
 
+#include <fmt/core.h>
+
 namespace stress {
 namespace {
 

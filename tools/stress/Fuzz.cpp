@@ -12,6 +12,8 @@
 #include "stress/Plan.h"
 #include "stress/Trials.h"
 
+#include <fmt/core.h>
+
 // Each loader gets damaged copies of sound input. It may refuse them with a `DataError`, and nothing else may go wrong.
 namespace stress {
 namespace {

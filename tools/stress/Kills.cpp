@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <span>
 #include <thread>
 
 // A game is played once to its end, noting what is stored after each frame and the frames in which it began to buy, settle, change theme,
@@ -154,6 +155,7 @@ void KillAtMoments(const Plan& plan, Trials& trials) {
             }
         }
         std::vector<std::string> counts;
+        counts.reserve(AIM_COUNT);
         for (int aim = 0; aim < AIM_COUNT; ++aim) counts.push_back(fmt::format("{} {}", AIM_NAMES[aim], aimedAt[aim]));
         fmt::print("{}: kills while {}\n", mode.name, fmt::join(counts, ", "));
     }

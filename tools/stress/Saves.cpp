@@ -4,6 +4,8 @@
 #include "stress/Plan.h"
 #include "stress/Trials.h"
 
+#include <fmt/core.h>
+
 namespace stress {
 namespace {
 

@@ -47,7 +47,7 @@ void Trials::ShowLife() {
 }
 
 std::filesystem::path Trials::FreshFolder() const {
-    const std::filesystem::path folder = _folder.path() / "data";
+    std::filesystem::path folder = _folder.path() / "data";
     remove_all(folder);
     create_directory(folder);
     return folder;

@@ -54,14 +54,21 @@ void DailyResetModel::Login() {
     _dataCache->Save();
 }
 
+DailyData& DailyResetModel::loggedIn() {
+    if (!_dataCache) throw std::bad_optional_access();
+    return *_dataCache;
+}
+
 void DailyResetModel::OnJoinGameOnce() {
-    ++_dataCache.value().JoinGameCnt;
-    _dataCache->Save();
+    DailyData& data = loggedIn();
+    ++data.JoinGameCnt;
+    data.Save();
 }
 
 void DailyResetModel::OnSignIn() {
-    _dataCache.value().HasSign = 1;
-    _dataCache->Save();
+    DailyData& data = loggedIn();
+    data.HasSign = 1;
+    data.Save();
 }
 
 } // namespace pumvale

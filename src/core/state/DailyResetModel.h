@@ -38,6 +38,8 @@ public:
 
 private:
     DailyResetModel() = default;
+    /// The record that `Login` read or began.
+    DailyData& loggedIn();
 
     std::optional<DailyData> _dataCache;
 };

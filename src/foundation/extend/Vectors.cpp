@@ -3,6 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/render/View.h"
 
+#include <compare>
 #include <tuple>
 
 namespace pumvale {
@@ -11,7 +12,7 @@ using engine::Vec3;
 
 int QuonVector3Ext::CompareToYZX(Vec3 a, Vec3 b) {
     const auto order = std::tie(a.y, a.z, a.x) <=> std::tie(b.y, b.z, b.x);
-    return (order > 0) - (order < 0);
+    return std::is_gt(order) - std::is_lt(order);
 }
 
 float QuonVector3::InverseLerp(Vec3 a, Vec3 b, Vec3 value) {

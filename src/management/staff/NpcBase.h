@@ -23,6 +23,8 @@ public:
     const ConductorData& conductorData() const { return *_conductorData; }
     /// Null until it is hired.
     NpcInfo* info() const { return _info; }
+    /// The record of one that is hired.
+    NpcInfo& hiredInfo() const { return *_info; }
     bool IsSleep() const { return _isSleep; }
     /// It has lain down, and nobody is waking it yet.
     bool canAwake() const { return _canAwake; }

@@ -25,12 +25,13 @@ struct UIStaffItemsCom::Ability {
 };
 
 UIStaffItemsCom::Ability UIStaffItemsCom::move() const {
-    return {_npc->info()->moveLevel, _npc->info()->moveAD, _npc->conductorData().arrMoveSpeed, 0};
+    NpcInfo& info = _npc->hiredInfo();
+    return {info.moveLevel, info.moveAD, _npc->conductorData().arrMoveSpeed, 0};
 }
 
 UIStaffItemsCom::Ability UIStaffItemsCom::work() const {
-    return {_npc->info()->workLevel, _npc->info()->workAD, _npc->conductorData().arrWorkEfficiency,
-            static_cast<int>(_npc->staffType()) + 1};
+    NpcInfo& info = _npc->hiredInfo();
+    return {info.workLevel, info.workAD, _npc->conductorData().arrWorkEfficiency, static_cast<int>(_npc->staffType()) + 1};
 }
 
 void UIStaffItemsCom::Init(NpcBase& npc) {
@@ -73,7 +74,7 @@ bool UIStaffItemsCom::Advance(const Ability& ability, bool isAD) {
     if (isReached) {
         ability.videosWatched = 0;
         ++ability.level;
-        AnalysticsUtil::CollectNPCLevelUp(_npc->info()->npcId, ability.analyticsType, ability.level + 1, isAD ? BY_VIDEO : BY_MONEY);
+        AnalysticsUtil::CollectNPCLevelUp(_npc->hiredInfo().npcId, ability.analyticsType, ability.level + 1, isAD ? BY_VIDEO : BY_MONEY);
     }
     GameManager::inst()->SaveNpcInfo();
     return isReached;

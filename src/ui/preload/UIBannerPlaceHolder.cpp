@@ -7,6 +7,8 @@
 #include "services/ads/AdAgent.h"
 #include "services/ads/AdSceneName.h"
 
+#include <cmath>
+
 namespace pumvale::UI::Preload {
 
 namespace {
@@ -34,7 +36,7 @@ void UIBannerPlaceHolder::UpdateTheme(int /*idxTheme*/) {
 }
 
 float UIBannerPlaceHolder::CalSmartBannerHeightInPx(int screenHeight, float dpi) {
-    const int screenUnits = static_cast<int>(static_cast<float>(screenHeight) * STANDARD_DPI / dpi + 0.5f);
+    const int screenUnits = static_cast<int>(std::lround(static_cast<float>(screenHeight) * STANDARD_DPI / dpi));
     const float bannerUnits = screenUnits <= 400 ? 32 : screenUnits <= 719 ? 50 : 90;
     return bannerUnits * dpi / STANDARD_DPI;
 }

@@ -87,7 +87,7 @@ TEST_F(Proxies, ASwipeFlingsAListByHalfItsSpeed) {
     Drag({100, 700}, {0, -15}, 10);
     EXPECT_FALSE(pane.followsTouch);
     Wait(1);
-    EXPECT_NEAR(pane.position().y, 300 + 42 * 42 / 2, 1); // 42 is the root of 1800 units a second.
+    EXPECT_NEAR(pane.position().y, 300 + 42 * 42 / 2.0, 1); // 42 is the root of 1800 units a second.
     EXPECT_TRUE(pane.followsTouch);
 
     // A sideways swipe catches a fling where it is, and starts none.

@@ -13,6 +13,7 @@ namespace {
 using engine::Settings;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Optional;
 using GameState = WorkoutScenario;
 
 constexpr auto PILE = static_cast<MoneyHubID>(2);
@@ -77,7 +78,7 @@ TEST_F(GameState, ItemHubsAndStaffComeBackFromTheSave) {
     Settings::SetString("npc_info", R"({"Items":[{"npcId":3,"moveLevel":2,"workLevel":-1}]})");
     Start();
     EXPECT_EQ(game().GetItemInHub(ItemHubID::Towel_Warehouse), 48);
-    EXPECT_THAT(SavedList("water_inst"), ElementsAre(5, 48));
+    EXPECT_THAT(SavedList("water_inst"), Optional(ElementsAre(5, 48)));
     EXPECT_EQ(std::pair(game().FetchNpcInfo(3).moveLevel, game().FetchNpcInfo(3).workLevel), std::pair(2, 0));
 }
 
@@ -98,7 +99,7 @@ TEST_F(GameState, RaceBoostsAreOfferedOnceTriedAndAloneWhenNothingIsLeftToBuy) {
     using enum PopupType;
     Settings::SetInt("first_rate_us", 1);
     Start();
-    const auto offers = [this] {
+    const auto offers = [] {
         std::set<PopupType> seen;
         for (int draw = 0; draw < 100; ++draw) {
             game().RandomPopupAd();

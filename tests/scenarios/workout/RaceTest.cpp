@@ -13,6 +13,7 @@ namespace {
 using engine::Settings;
 using testing::Each;
 using testing::ElementsAre;
+using testing::Optional;
 
 constexpr int TOP_LEVEL = 33;
 
@@ -158,8 +159,8 @@ TEST_P(Race, TheLastWinStartsTheOtherThemeFromNothing) {
     EXPECT_EQ(Settings::GetInt("game_theme"), 3 - GetParam());
     EXPECT_EQ(Settings::GetInt("decorateitem_idx"), -1);
     EXPECT_THAT((std::array{Settings::GetInt("race_ai_idx"), Settings::GetInt("coin_cnt")}), Each(0));
-    EXPECT_THAT(SavedList("button_lv"), Each(0));
-    EXPECT_THAT(SavedList("player_muscle_data"), Each(0));
+    EXPECT_THAT(SavedList("button_lv"), Optional(Each(0)));
+    EXPECT_THAT(SavedList("player_muscle_data"), Optional(Each(0)));
     EXPECT_THAT(Settings::GetString("rides_inst"), testing::Not(testing::HasSubstr(R"("skinId":3)")));
 
     LeaveSettlement();

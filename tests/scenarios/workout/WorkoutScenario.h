@@ -20,7 +20,7 @@ protected:
     static GameManager& game() { return *GameManager::inst(); }
 
     static void SaveLevels(int money, int hand, int foot) { PrefsJsonUtil::SetList("button_lv", std::vector{money, hand, foot}); }
-    static std::vector<int> SavedList(std::string_view key) { return PrefsJsonUtil::GetList<int>(key).value(); }
+    static std::optional<std::vector<int>> SavedList(std::string_view key) { return PrefsJsonUtil::GetList<int>(key); }
 
     /// The names of the active objects that carry a `T`.
     template <class T>

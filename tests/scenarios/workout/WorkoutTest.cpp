@@ -14,6 +14,7 @@ namespace {
 
 using engine::Settings;
 using testing::ElementsAre;
+using testing::Optional;
 using Workout = WorkoutScenario;
 
 engine::Animator& AvatarAnimator() {
@@ -67,15 +68,15 @@ TEST_F(Workout, EachButtonGrowsItsOwnMusclesAndThePowerForGood) {
 
     Tap(FOOT_BUTTON);
     const int legs = game().GetFootBtnData().musclePower;
-    EXPECT_THAT(SavedList("player_muscle_data"), ElementsAre(0, 0, 0, legs, legs, 0, 0));
+    EXPECT_THAT(SavedList("player_muscle_data"), Optional(ElementsAre(0, 0, 0, legs, legs, 0, 0)));
     const int secondPower = power();
     EXPECT_GT(secondPower, firstPower);
 
     Tap(HAND_BUTTON);
     Tap(HAND_BUTTON);
     const int arms = game().GetHandBtnData().musclePower;
-    EXPECT_THAT(SavedList("player_muscle_data"), ElementsAre(arms, arms, arms, legs, legs, arms, arms));
-    EXPECT_THAT(SavedList("button_lv"), ElementsAre(0, 2, 1));
+    EXPECT_THAT(SavedList("player_muscle_data"), Optional(ElementsAre(arms, arms, arms, legs, legs, arms, arms)));
+    EXPECT_THAT(SavedList("button_lv"), Optional(ElementsAre(0, 2, 1)));
     EXPECT_GT(power(), secondPower);
 
     const engine::Json before = Do("state");

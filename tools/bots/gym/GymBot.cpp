@@ -13,6 +13,8 @@
 #include "management/player/PlayerControl.h"
 #include "management/slots/SlotBase.h"
 
+#include <algorithm>
+
 namespace bots {
 
 using namespace pumvale;

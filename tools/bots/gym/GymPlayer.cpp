@@ -9,6 +9,8 @@
 #include "playtest/Refusal.h"
 #include "playtest/Widgets.h"
 
+#include <algorithm>
+
 namespace bots {
 
 using namespace pumvale;
