@@ -1,7 +1,7 @@
 #include "engine/render/passes/VertexStore.h"
 
+#include "engine/base/Crew.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/passes/Crew.h"
 
 namespace engine {
 

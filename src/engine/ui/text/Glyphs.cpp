@@ -1,11 +1,10 @@
 #include "engine/ui/text/Glyphs.h"
 
+#include "engine/base/Crew.h"
 #include "engine/ui/text/Font.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <future>
 #include <map>
 #include <vector>
 
@@ -26,9 +25,6 @@ struct Key {
 
     auto operator<=>(const Key&) const = default;
 };
-
-/// At most this many threads share a frame's new glyphs. Each font keeps a rasteriser for each of them.
-constexpr std::size_t DRAWING_THREADS = 4;
 
 std::map<Key, GlyphSprite> drawn;
 
@@ -68,17 +64,8 @@ void Glyphs::BeginGathering() {
 bool Glyphs::EndGathering() {
     isGathering = false;
     if (gathered.empty()) return false;
-    // Glyphs differ in cost many times over, so each thread takes the next one left.
     std::vector<GlyphImage> images(gathered.size());
-    std::atomic<std::size_t> next = 0;
-    const auto drawSome = [&] {
-        for (std::size_t i = next++; i < gathered.size(); i = next++) images[i] = Draw(gathered[i].first);
-    };
-    std::vector<std::future<void>> helpers;
-    for (std::size_t helper = 1; helper < std::min(DRAWING_THREADS, gathered.size()); ++helper)
-        helpers.push_back(std::async(std::launch::async, drawSome));
-    drawSome();
-    for (std::future<void>& helper : helpers) helper.get();
+    Crew::ForEach(gathered.size(), [&](std::size_t i) { images[i] = Draw(gathered[i].first); });
     for (std::size_t i = 0; i < gathered.size(); ++i) *gathered[i].second = Pack(images[i]);
     gathered.clear();
     return true;

@@ -1,4 +1,4 @@
-#include "engine/render/passes/Crew.h"
+#include "engine/base/Crew.h"
 
 #include <gmock/gmock.h>
 
