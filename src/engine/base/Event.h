@@ -16,7 +16,10 @@ template <class Listener>
 struct CountedListener : Listener {
     CountedListener(Listener listener) : Listener(std::move(listener)) { ++listenersHeld; }
     CountedListener(const CountedListener& other) : Listener(other) { ++listenersHeld; }
+    // What is moved from still counts until it is destroyed.
+    CountedListener(CountedListener&& other) noexcept : Listener(std::move(other)) { ++listenersHeld; }
     CountedListener& operator=(const CountedListener&) = default;
+    CountedListener& operator=(CountedListener&&) noexcept = default;
     ~CountedListener() { --listenersHeld; }
 };
 } // namespace detail
