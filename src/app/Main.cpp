@@ -17,11 +17,11 @@ using namespace engine;
 void Play(const pumvale::LaunchOptions& options) {
     Application::runsInRealTime = true;
     desktop::CatchQuitSignals();
+    Audio::OpenDevice(); // Before the window, which brings the first threads.
     FramePainter painter({.title = "Pumvale"});
     pumvale::Launch::Prepare(options);
     painter.display.SetIcon(Image::Load(Resources::root() / "textures/icon.png"));
     ResizeScreen(painter.display.size());
-    Audio::OpenDevice();
     Haptics::OpenDevice();
 
     pumvale::Launch::Start();

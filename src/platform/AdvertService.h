@@ -22,7 +22,8 @@ struct AdvertPayment {
     std::int64_t micros = 0;
 };
 
-/// A loaded interstitial or video, good for one show. That show ends in `onClosed` or in `onFailedToShow`.
+/// A loaded interstitial or video, good for one show. That show ends in `onClosed` or in `onFailedToShow`, and only the first is
+/// preceded by `onShown`, once the advert is on the screen.
 class FullScreenAdvert {
 public:
     virtual ~FullScreenAdvert() = default;
@@ -31,6 +32,7 @@ public:
     /// Only a video calls `onRewardEarned`, and does so before it closes.
     virtual void Show(engine::Action onRewardEarned) = 0;
 
+    engine::Action onShown;
     engine::Delegate<void(const AdvertPayment&)> onPaid;
     engine::Action onClosed;
     engine::Delegate<void(const std::string& error)> onFailedToShow;

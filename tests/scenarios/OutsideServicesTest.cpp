@@ -1,4 +1,5 @@
 #include "scenarios/AdvertScenario.h"
+#include "services/ads/layer/AdCfg.h"
 
 namespace pumvale {
 namespace {
@@ -62,6 +63,25 @@ TEST_F(OutsideServices, ARemoteSwitchWarnsOfAStrongerRival) {
     Do("tap POWER_WARNING_POPUP/btnConfirm");
     Do("until RACE");
 }
+
+struct FullScreenAdvert : AdvertScenario, testing::WithParamInterface<std::string> {};
+
+TEST_P(FullScreenAdvert, IsReportedAsShownOnlyWhenItShows) {
+    Enter(fmt::format(R"({{"adverts": "{}"}})", GetParam()));
+    const bool shows = GetParam() == "fill";
+    Do("tap GAME/rightBuffCom/btnMoney");
+    ASSERT_EQ(IsShown("ADVERT"), shows);
+    Do("wait 6");
+    if (shows) Do("tap ADVERT/btnClose");
+    Do("wait 1");
+
+    const auto fullScreen = [](const engine::Json& params) { return params["adType"] != static_cast<int>(AD_TYPE::BANNER); };
+    const std::vector<engine::Json> shown = files.Recorded("ad_showed");
+    ASSERT_FALSE(shown.empty()) << "the banner is reported too";
+    EXPECT_EQ(std::ranges::count_if(shown, fullScreen), shows ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FullScreenAdvert, testing::Values("fill", "fail_show"), [](const auto& info) { return info.param; });
 
 struct FaultyService : AdvertScenario, testing::WithParamInterface<std::pair<std::string, std::string>> {};
 

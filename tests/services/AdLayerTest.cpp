@@ -150,6 +150,7 @@ TEST_F(AdLayer, AWatchedVideoReportsItsRewardAndItsEvents) {
 
     ShowVideo("v");
     ShowVideo("v"); // Answered at once, without costing the first its callback.
+    advert->onShown();
     advert->onPaid({1, 2500});
     advert->earnReward();
     advert->onClosed();

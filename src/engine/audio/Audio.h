@@ -25,7 +25,8 @@ class Audio {
 public:
     static constexpr int LOOPBACK_RATE = 44100;
 
-    /// Opens the system's device. Without one it says so in the log and returns false.
+    /// Opens the system's device. Without one it says so in the log and returns false. Call it while no other thread runs: without a
+    /// sound card it sets a variable of the environment.
     static bool OpenDevice();
     /// Opens a device that plays only into `Listen`.
     static bool OpenLoopback();

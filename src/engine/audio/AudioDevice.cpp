@@ -6,9 +6,11 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <vector>
 
 namespace engine {
@@ -111,6 +113,35 @@ private:
     double _queueStart = 0;
 };
 
+bool HasSoundCard() {
+    int card = -1;
+    return snd_card_next(&card) == 0 && card >= 0;
+}
+
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/, ...) {}
+
+/// Without a sound card the default device cannot open, and ALSA and OpenAL would each explain why at length before the game
+/// says so in one line. So they are kept quiet then, and only then: what they say of a card is worth reading.
+class QuietWithoutCard {
+public:
+    QuietWithoutCard() : _isQuiet(!HasSoundCard()) {
+        if (!_isQuiet) return;
+        // OpenAL reads its log level once, when it is first used; a level that the player has set stands.
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+        snd_lib_error_set_handler(IgnoreAlsaError);
+    }
+
+    ~QuietWithoutCard() {
+        if (_isQuiet) snd_lib_error_set_handler(nullptr);
+    }
+
+    QuietWithoutCard(const QuietWithoutCard&) = delete;
+    QuietWithoutCard& operator=(const QuietWithoutCard&) = delete;
+
+private:
+    const bool _isQuiet;
+};
+
 } // namespace
 
 struct AudioDevice::Context {
@@ -126,6 +157,7 @@ struct AudioDevice::Context {
 };
 
 std::shared_ptr<AudioDevice> AudioDevice::OpenDefault() {
+    const QuietWithoutCard quiet;
     return Adopt(std::make_shared<Context>(alcOpenDevice(nullptr), false), nullptr);
 }
 

@@ -35,8 +35,10 @@ public:
         view->btnClose->onClick += {view, [self = shared_from_this(), view] { self->Close(*view); }};
 
         Application::SetPaused(engine::PauseReason::Overlay, true);
-        _network._courier.RunOnMainThread(
-            [self = shared_from_this()] { self->onPaid(self->_isVideo ? VIDEO_PAYMENT : INTERSTITIAL_PAYMENT); });
+        _network._courier.RunOnMainThread([self = shared_from_this()] {
+            self->onShown();
+            self->onPaid(self->_isVideo ? VIDEO_PAYMENT : INTERSTITIAL_PAYMENT);
+        });
     }
 
 private:

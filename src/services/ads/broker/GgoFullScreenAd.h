@@ -23,6 +23,7 @@ protected:
 
 private:
     void OnLoadAnswer(std::shared_ptr<platform::FullScreenAdvert> advert, const std::string& error);
+    void OnAdvertShown();
     void OnAdvertPaid(const platform::AdvertPayment& payment) { OnPaid(payment.precision, payment.micros); }
     void OnAdvertClosed();
     void OnAdvertFailed(const std::string& error);
