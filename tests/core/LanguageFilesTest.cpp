@@ -112,6 +112,21 @@ TEST_P(LanguageFiles, FitTheirBoxesOnEveryPage) {
     }
 }
 
+/// A pad lies on the floor and is seen from afar, so the word on a hire pad may shrink a little to fit but is read like a price.
+TEST_P(LanguageFiles, GiveTheHirePadsWordNearlyTheSizeOfAPrice) {
+    ui::Package::Add("UI/GameScene");
+    const auto drawnSize = [](const ui::Panel& pad, std::string_view label) {
+        const auto& text = dynamic_cast<const ui::Text&>(*pad.GetChild(label));
+        return std::pair(text.style().fontSize * text.shrink(), text.text());
+    };
+    const engine::Ref<ui::Panel> machinePad = ui::Factory::Create("GameScene", "RidesUnlockCom");
+    const engine::Ref<ui::Panel> hirePad = ui::Factory::Create("GameScene", "StaffUnlockCom");
+    const auto [word, text] = drawnSize(*hirePad, "txtHire");
+    EXPECT_GE(word, 0.75f * drawnSize(*machinePad, "lblRemain").first) << text;
+    machinePad->Dispose();
+    hirePad->Dispose();
+}
+
 INSTANTIATE_TEST_SUITE_P(Every, LanguageFiles,
                          testing::Values("en_GB", "zh_CN", "zh_HK", "fr_CA", "de_DE", "id_ID", "ja_JP", "ko_KR", "pt_BR", "ru_RU", "es_MX",
                                          "th_TH", "tr_TR", "vi_VN", "ms_MY"),
