@@ -55,6 +55,24 @@ Texts CodeTexts() {
     return texts;
 }
 
+bool IsChineseOrJapanese(char32_t character) {
+    return (character >= U'\u3040' && character <= U'\u30FF') || (character >= U'\u3400' && character <= U'\u9FFF');
+}
+
+/// What a reader of the language would take for a slip of the pen, or nothing.
+std::string_view TypographySlip(std::u32string_view text, std::string_view language) {
+    const bool isChineseOrJapanese = language.starts_with("zh") || language == "ja";
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char32_t before = i > 0 ? text[i - 1] : 0, after = i + 1 < text.size() ? text[i + 1] : 0;
+        if (isChineseOrJapanese && std::u32string_view(U",.!?:;").find(text[i]) != std::u32string_view::npos &&
+            (IsChineseOrJapanese(before) || IsChineseOrJapanese(after)))
+            return "a narrow mark beside a Chinese or Japanese character";
+        if (language == "tr" && text[i] == U'%' && ((before >= U'0' && before <= U'9') || before == U'}'))
+            return "a percent sign after its number";
+    }
+    return {};
+}
+
 void ExpectTranslated(const Texts& sources, std::string_view kind, std::string_view sourceAttribute) {
     const auto file = engine::Resources::Require<engine::TextAsset>(fmt::format("Langue/{}_{}", LangueModel::inst().langueCode, kind));
     Texts missing = sources;
@@ -63,6 +81,7 @@ void ExpectTranslated(const Texts& sources, std::string_view kind, std::string_v
         EXPECT_EQ(Enclosed(translation, "{[", "}]"), Enclosed(source, "{[", "}]")) << file->name << ": " << translation;
 
         const std::u32string characters = ui::RichText::Parse(translation, 1, nullptr).characters;
+        EXPECT_THAT(TypographySlip(characters, LangueModel::inst().langueCode), testing::IsEmpty()) << file->name << ": " << translation;
         const std::vector<ui::Font*> fonts = ui::Fonts::Choose(characters);
         for (std::size_t i = 0; i < fonts.size(); ++i) {
             EXPECT_TRUE(characters[i] == U'\n' || characters[i] == U'\u200B' || fonts[i]->Has(characters[i]))
@@ -88,7 +107,7 @@ protected:
     }
 };
 
-TEST_P(LanguageFiles, HaveEveryTextWithItsPlaceholdersAndGlyphs) {
+TEST_P(LanguageFiles, HaveEveryTextWithItsPlaceholdersGlyphsAndMarks) {
     ExpectTranslated(CodeTexts(), "code", "original");
     const bool isSourceLanguage = LangueModel::inst().langueCode == LangueCode::en_US;
     ExpectTranslated(isSourceLanguage ? Texts() : PackageTexts(), "ui", "source");
@@ -110,6 +129,21 @@ TEST_P(LanguageFiles, FitTheirBoxesOnEveryPage) {
             made->Dispose();
         }
     }
+}
+
+/// A pad lies on the floor and is seen from afar, so the word on a hire pad may shrink a little to fit but is read like a price.
+TEST_P(LanguageFiles, GiveTheHirePadsWordNearlyTheSizeOfAPrice) {
+    ui::Package::Add("UI/GameScene");
+    const auto drawnSize = [](const ui::Panel& pad, std::string_view label) {
+        const auto& text = dynamic_cast<const ui::Text&>(*pad.GetChild(label));
+        return std::pair(text.style().fontSize * text.shrink(), text.text());
+    };
+    const engine::Ref<ui::Panel> machinePad = ui::Factory::Create("GameScene", "RidesUnlockCom");
+    const engine::Ref<ui::Panel> hirePad = ui::Factory::Create("GameScene", "StaffUnlockCom");
+    const auto [word, text] = drawnSize(*hirePad, "txtHire");
+    EXPECT_GE(word, 0.75f * drawnSize(*machinePad, "lblRemain").first) << text;
+    machinePad->Dispose();
+    hirePad->Dispose();
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, LanguageFiles,

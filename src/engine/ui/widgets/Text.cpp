@@ -36,6 +36,10 @@ int Text::lineCount() const {
     return layout().lineCount;
 }
 
+float Text::shrink() const {
+    return layout().shrink;
+}
+
 bool Text::overflows() const {
     return layout().overflows;
 }

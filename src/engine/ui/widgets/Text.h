@@ -32,6 +32,8 @@ public:
     /// The room that the text takes, after any shrinking.
     Vec2 textSize() const;
     int lineCount() const;
+    /// How far it is shrunk to fit its box: 1 when it is not.
+    float shrink() const;
     /// It does not fit even when shrunk as far as it may be.
     bool overflows() const;
     /// How many of its characters no font has.
