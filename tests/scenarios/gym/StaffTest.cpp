@@ -1,5 +1,7 @@
+#include "engine/base/Time.h"
 #include "engine/storage/Settings.h"
 #include "foundation/base/MsgType.h"
+#include "management/desks/TicketChecker.h"
 #include "management/items/GarbageCan.h"
 #include "management/items/ItemStorage.h"
 #include "management/items/Stands.h"
@@ -93,6 +95,27 @@ TEST_F(StaffTest, TheDeskIsShutWhileTheTicketManSleeps) {
     EXPECT_EQ(gym().curInUseNum(), 1);
     WakeUp(ticketMan);
     Until("the desk is open again", 10, [] { return gym().curInUseNum() == 2; });
+}
+
+TEST_F(StaffTest, ALevelBoughtForTheTicketManLetsTheCheckThatRunsEnd) {
+    Own({103, 102, TICKET_MAN});
+    Start();
+    NpcBase& ticketMan = Staff(TICKET_MAN);
+    const auto& levels = ticketMan.conductorData().arrWorkEfficiency;
+    ASSERT_GT(levels[0].x, levels[1].x + 0.2f);
+    TicketChecker& desk = *engine::Ref(engine::Scene::Find("Entrance")->Find("Gate")->GetComponent<TicketChecker>());
+    const auto begun = std::make_shared<std::vector<double>>(), through = std::make_shared<std::vector<double>>();
+    desk.TicketCheckerSuccessful(engine::Action::Unowned([begun] { begun->push_back(engine::Time::now()); }), true);
+    desk.OnTicketChecked += TicketChecker::Handler::Unowned([through] { through->push_back(engine::Time::now()); });
+
+    Until("a check begins", 30, [&] { return !begun->empty(); });
+    player.Wait(levels[0].x / 2);
+    ticketMan.hiredInfo().workLevel = 1;
+    ticketMan.WorkLevelUp();
+    Until("two are through", 30, [&] { return through->size() == 2; });
+    ASSERT_GE(begun->size(), 2u);
+    EXPECT_NEAR(through->at(0) - begun->at(0), levels[0].x, 0.1);
+    EXPECT_NEAR(through->at(1) - begun->at(1), levels[1].x, 0.1);
 }
 
 TEST_F(StaffTest, APorterFillsEveryStandOfHisKindAndPutsTheRestBack) {
