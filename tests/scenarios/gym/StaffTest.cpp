@@ -25,6 +25,12 @@ protected:
         player.Wait(1);
         EXPECT_FALSE(npc.IsSleep());
     }
+
+    static ItemStorage& ShelfOf(HandItemType itemType) {
+        for (ItemStorage* shelf : engine::Scene::FindComponents<ItemStorage>())
+            if (shelf->itemType() == itemType) return *shelf;
+        throw std::runtime_error("there is no such shelf");
+    }
 };
 
 TEST_F(StaffTest, ThePlayerRepairsAndThenCleansAndMayBreakOffTheCleaning) {
@@ -155,6 +161,36 @@ TEST_F(StaffTest, ThePlayerUnloadsWhatFitsAndPutsTheRestBack) {
     GoTo(shelf.pickupPos());
     player.Wait(1);
     EXPECT_FALSE(body().stacker().hasItem());
+}
+
+TEST_F(StaffTest, WalkingIntoAFullStandShowsItsBoxTheFirstTime) {
+    Own({TOWEL_STAND, DRINK_STAND});
+    SaveItems({96, 48, 12, 12});
+    Start();
+    const struct {
+        ItemFacilities& stand;
+        std::string_view firstCarried;
+    } stands[] = {{The<TowelFacilities>(), "carry_towel"}, {The<DrinkFacilities>(), "carry_water"}};
+    for (const auto& [stand, firstCarried] : stands) {
+        SCOPED_TRACE(firstCarried);
+        const engine::SceneObject& box = *stand.object().Find("Offer/Crate");
+        ASSERT_FALSE(box.activeInHierarchy());
+        ItemStorage& shelf = ShelfOf(stand.itemType());
+        GoTo(shelf.pickupPos());
+        player.Wait(1);
+        const int load = body().stacker().count();
+        ASSERT_GT(load, 0);
+
+        player.StepOnto(stand.tfRestock().position()); // Where the box's offer may come up and stop the walk.
+        player.Wait(1);
+        EXPECT_EQ(engine::Settings::GetInt(firstCarried), 1);
+        EXPECT_TRUE(box.activeInHierarchy());
+        EXPECT_EQ(stand.loadItemMode(), LoadItemMode::STOP);
+        EXPECT_EQ(body().stacker().count(), load);
+        // Back past the box, whose offer may come up again on the way.
+        for (int tries = 0; tries < 3 && !player.StepOnto(shelf.pickupPos().position()); ++tries) player.AnswerWindow();
+        Until("the hands are empty", 5, [] { return !body().stacker().hasItem(); });
+    }
 }
 
 TEST_F(StaffTest, WhatIsThrownAwayCountsTowardsTheShelfsRestocking) {
