@@ -1,6 +1,7 @@
 #include "engine/base/Time.h"
 #include "engine/storage/Settings.h"
 #include "foundation/base/MsgType.h"
+#include "foundation/storage/PrefsJsonUtil.h"
 #include "management/desks/TicketChecker.h"
 #include "management/items/GarbageCan.h"
 #include "management/items/ItemStorage.h"
@@ -191,6 +192,26 @@ TEST_F(StaffTest, WalkingIntoAFullStandShowsItsBoxTheFirstTime) {
         for (int tries = 0; tries < 3 && !player.StepOnto(shelf.pickupPos().position()); ++tries) player.AnswerWindow();
         Until("the hands are empty", 5, [] { return !body().stacker().hasItem(); });
     }
+}
+
+TEST_F(StaffTest, TheVendingMachineKeepsAStockOfItsOwn) {
+    Own({DRINK_STAND, VENDING_MACHINE});
+    SaveItems({96, 48, 5}); // As saved before the machine had a place of its own.
+    Start();
+    auto& machine = The<ColaStore>();
+    auto& stand = The<DrinkFacilities>();
+    EXPECT_TRUE(machine.isItemSoldOut());
+    EXPECT_EQ(stand.needCount(), 7);
+
+    GoTo(ShelfOf(HandItemType::Drinks).pickupPos());
+    player.Wait(1);
+    GoTo(machine.tfRestock());
+    Until("it is stocked", 5, [] { return !body().stacker().hasItem(); });
+    machine.BuyOneItem();
+    const auto saved = [](ItemHubID hub) { return PrefsJsonUtil::GetList<int>("water_inst").value().at(static_cast<std::size_t>(hub)); };
+    EXPECT_GT(saved(ItemHubID::Vending), 0);
+    EXPECT_EQ(saved(ItemHubID::Vending), 12 - machine.needCount());
+    EXPECT_EQ(saved(ItemHubID::Sell1), 12 - stand.needCount());
 }
 
 TEST_F(StaffTest, WhatIsThrownAwayCountsTowardsTheShelfsRestocking) {
