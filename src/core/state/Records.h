@@ -70,7 +70,7 @@ struct NpcInfo : SharedRecord {
     void Describe(engine::Fields& field);
 };
 
-/// The places where towels and water are kept.
-enum class ItemHubID { Water_Warehouse, Towel_Warehouse, Sell1, Sell2, ADItemBox1, ADItemBox2 };
+/// The places where towels and water are kept, by their place in the saved list: a new one goes at the end.
+enum class ItemHubID { Water_Warehouse, Towel_Warehouse, Sell1, Sell2, ADItemBox1, ADItemBox2, Vending };
 
 } // namespace pumvale

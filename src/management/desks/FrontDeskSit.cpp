@@ -102,7 +102,7 @@ void FrontDeskSit::OnNpcOneTicket() {
 }
 
 void FrontDeskSit::OnStaffLevelUp(Conductor& conductor) {
-    if (&conductor == _conductor) ResumeTicketCheck();
+    if (&conductor == _conductor) _checker->ChangeCheckTime(conductor.GetWorkEfficiency(WorkType::CheckIn));
 }
 
 void FrontDeskSit::ResumeTicketCheck() {

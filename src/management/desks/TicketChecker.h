@@ -18,6 +18,8 @@ public:
 
     virtual void Init(TicketGate& gate, Handler callback);
     virtual void OnDuty(float secCD);
+    /// Sets the check time from the next check on. The one that runs, and a closed desk, are left alone.
+    void ChangeCheckTime(float secCD) { _secCooldown = secCD; }
     virtual void OffDuty();
     /// Starts a check time.
     virtual void Cooldown();

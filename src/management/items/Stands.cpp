@@ -76,13 +76,19 @@ void ColaStore::InitCount() {
 
 void ColaStore::AddItem(HandItem& item) {
     item.ChangeParent(object(), 1, true);
-    _screen->UpdateCnt(++_curItemCount);
+    ChangeCount(1);
     if (needCount() <= 0) FillingEnd();
 }
 
 HandItem* ColaStore::BuyOneItem() {
-    _screen->UpdateCnt(--_curItemCount);
+    ChangeCount(-1);
     return nullptr;
+}
+
+void ColaStore::ChangeCount(int delta) {
+    _curItemCount += delta;
+    GameManager::inst()->SetItemInHub(_idHub, _curItemCount);
+    _screen->UpdateCnt(_curItemCount);
 }
 
 } // namespace pumvale

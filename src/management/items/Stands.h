@@ -54,8 +54,7 @@ private:
     int _ticketPrice = 0;
 };
 
-/// The vending machine: it hands out no bottle, and never saves its count. Price and camera are its `roomControl`'s. Further field:
-/// `screen`.
+/// The vending machine: it hands out no bottle. Price and camera are its `roomControl`'s. Further field: `screen`.
 class ColaStore final : public ItemFacilities {
 public:
     void InitCount() override;
@@ -65,6 +64,8 @@ public:
     void Describe(engine::Fields& field) override;
 
 private:
+    void ChangeCount(int delta);
+
     engine::Ref<ColaVendingScreen> _screen;
 };
 

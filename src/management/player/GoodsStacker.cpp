@@ -61,9 +61,14 @@ void GoodsStacker::OnTriggerEnter(engine::Collider& other) {
 }
 
 void GoodsStacker::OnTriggerStay(engine::Collider& other) {
-    // A porter cannot step out and in again, as the player would, when there is something to do where he already stands.
+    // A porter cannot step out and in again, as the player would, when there is something to do where he already stands. A full
+    // stand is not such a place: it would be taken from its customers every few frames for nothing.
     if (_isPlayer || _canStok) return;
-    if (other.tag() == (hasItem() ? QuonTags::ItemBuy : QuonTags::ItemStorage)) OnTriggerEnter(other);
+    if (!hasItem()) {
+        if (other.tag() == QuonTags::ItemStorage) OnTriggerEnter(other);
+    } else if (auto* stand = OwnerOf<ItemFacilities>(other, QuonTags::ItemBuy); stand && stand->needCount() > 0) {
+        OnTriggerEnter(other);
+    }
 }
 
 void GoodsStacker::OnTriggerExit(engine::Collider& other) {
@@ -80,7 +85,8 @@ void GoodsStacker::EnterShelf(ItemStorage& shelf) {
 }
 
 void GoodsStacker::EnterStand(ItemFacilities& stand) {
-    if (!hasItem() || stand.itemType() != _itemType || stand.loadItemMode() == LoadItemMode::AUTO || stand.needCount() <= 0) return;
+    // A full stand is taken too, and handed back at the first step: that is what starts the box beside it, and shows it the first time.
+    if (!hasItem() || stand.itemType() != _itemType || stand.loadItemMode() == LoadItemMode::AUTO) return;
     stand.SetLoadItemMode(LoadItemMode::MANUAL);
     if (_isPlayer) stand.FillingEnd();
     Begin(Transfer::Unload, stand);

@@ -72,7 +72,7 @@ bool UIStaffItemsCom::Advance(const Ability& ability, bool isAD) {
     UIBtnStaffLevelUp::UpdateAllBtnAdState();
     const bool isReached = !isAD || ++ability.videosWatched >= ability.videosNeeded();
     if (isReached) {
-        ability.videosWatched = 0;
+        if (isAD) ability.videosWatched = 0; // A payment leaves the videos counted towards the attribute.
         ++ability.level;
         AnalysticsUtil::CollectNPCLevelUp(_npc->hiredInfo().npcId, ability.analyticsType, ability.level + 1, isAD ? BY_VIDEO : BY_MONEY);
     }

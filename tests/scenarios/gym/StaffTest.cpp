@@ -1,5 +1,8 @@
+#include "engine/base/Time.h"
 #include "engine/storage/Settings.h"
 #include "foundation/base/MsgType.h"
+#include "foundation/storage/PrefsJsonUtil.h"
+#include "management/desks/TicketChecker.h"
 #include "management/items/GarbageCan.h"
 #include "management/items/ItemStorage.h"
 #include "management/items/Stands.h"
@@ -22,6 +25,12 @@ protected:
         GoTo(npc.transform());
         player.Wait(1);
         EXPECT_FALSE(npc.IsSleep());
+    }
+
+    static ItemStorage& ShelfOf(HandItemType itemType) {
+        for (ItemStorage* shelf : engine::Scene::FindComponents<ItemStorage>())
+            if (shelf->itemType() == itemType) return *shelf;
+        throw std::runtime_error("there is no such shelf");
     }
 };
 
@@ -95,6 +104,27 @@ TEST_F(StaffTest, TheDeskIsShutWhileTheTicketManSleeps) {
     Until("the desk is open again", 10, [] { return gym().curInUseNum() == 2; });
 }
 
+TEST_F(StaffTest, ALevelBoughtForTheTicketManLetsTheCheckThatRunsEnd) {
+    Own({103, 102, TICKET_MAN});
+    Start();
+    NpcBase& ticketMan = Staff(TICKET_MAN);
+    const auto& levels = ticketMan.conductorData().arrWorkEfficiency;
+    ASSERT_GT(levels[0].x, levels[1].x + 0.2f);
+    TicketChecker& desk = *engine::Ref(engine::Scene::Find("Entrance")->Find("Gate")->GetComponent<TicketChecker>());
+    const auto begun = std::make_shared<std::vector<double>>(), through = std::make_shared<std::vector<double>>();
+    desk.TicketCheckerSuccessful(engine::Action::Unowned([begun] { begun->push_back(engine::Time::now()); }), true);
+    desk.OnTicketChecked += TicketChecker::Handler::Unowned([through] { through->push_back(engine::Time::now()); });
+
+    Until("a check begins", 30, [&] { return !begun->empty(); });
+    player.Wait(levels[0].x / 2);
+    ticketMan.hiredInfo().workLevel = 1;
+    ticketMan.WorkLevelUp();
+    Until("two are through", 30, [&] { return through->size() == 2; });
+    ASSERT_GE(begun->size(), 2u);
+    EXPECT_NEAR(through->at(0) - begun->at(0), levels[0].x, 0.1);
+    EXPECT_NEAR(through->at(1) - begun->at(1), levels[1].x, 0.1);
+}
+
 TEST_F(StaffTest, APorterFillsEveryStandOfHisKindAndPutsTheRestBack) {
     Own({TOWEL_STAND, DRINK_STAND, VENDING_MACHINE, DRINK_PORTER});
     SaveItems({24, 24, 1, 1});
@@ -132,6 +162,56 @@ TEST_F(StaffTest, ThePlayerUnloadsWhatFitsAndPutsTheRestBack) {
     GoTo(shelf.pickupPos());
     player.Wait(1);
     EXPECT_FALSE(body().stacker().hasItem());
+}
+
+TEST_F(StaffTest, WalkingIntoAFullStandShowsItsBoxTheFirstTime) {
+    Own({TOWEL_STAND, DRINK_STAND});
+    SaveItems({96, 48, 12, 12});
+    Start();
+    const struct {
+        ItemFacilities& stand;
+        std::string_view firstCarried;
+    } stands[] = {{The<TowelFacilities>(), "carry_towel"}, {The<DrinkFacilities>(), "carry_water"}};
+    for (const auto& [stand, firstCarried] : stands) {
+        SCOPED_TRACE(firstCarried);
+        const engine::SceneObject& box = *stand.object().Find("Offer/Crate");
+        ASSERT_FALSE(box.activeInHierarchy());
+        ItemStorage& shelf = ShelfOf(stand.itemType());
+        GoTo(shelf.pickupPos());
+        player.Wait(1);
+        const int load = body().stacker().count();
+        ASSERT_GT(load, 0);
+
+        player.StepOnto(stand.tfRestock().position()); // Where the box's offer may come up and stop the walk.
+        player.Wait(1);
+        EXPECT_EQ(engine::Settings::GetInt(firstCarried), 1);
+        EXPECT_TRUE(box.activeInHierarchy());
+        EXPECT_EQ(stand.loadItemMode(), LoadItemMode::STOP);
+        EXPECT_EQ(body().stacker().count(), load);
+        // Back past the box, whose offer may come up again on the way.
+        for (int tries = 0; tries < 3 && !player.StepOnto(shelf.pickupPos().position()); ++tries) player.AnswerWindow();
+        Until("the hands are empty", 5, [] { return !body().stacker().hasItem(); });
+    }
+}
+
+TEST_F(StaffTest, TheVendingMachineKeepsAStockOfItsOwn) {
+    Own({DRINK_STAND, VENDING_MACHINE});
+    SaveItems({96, 48, 5}); // As saved before the machine had a place of its own.
+    Start();
+    auto& machine = The<ColaStore>();
+    auto& stand = The<DrinkFacilities>();
+    EXPECT_TRUE(machine.isItemSoldOut());
+    EXPECT_EQ(stand.needCount(), 7);
+
+    GoTo(ShelfOf(HandItemType::Drinks).pickupPos());
+    player.Wait(1);
+    GoTo(machine.tfRestock());
+    Until("it is stocked", 5, [] { return !body().stacker().hasItem(); });
+    machine.BuyOneItem();
+    const auto saved = [](ItemHubID hub) { return PrefsJsonUtil::GetList<int>("water_inst").value().at(static_cast<std::size_t>(hub)); };
+    EXPECT_GT(saved(ItemHubID::Vending), 0);
+    EXPECT_EQ(saved(ItemHubID::Vending), 12 - machine.needCount());
+    EXPECT_EQ(saved(ItemHubID::Sell1), 12 - stand.needCount());
 }
 
 TEST_F(StaffTest, WhatIsThrownAwayCountsTowardsTheShelfsRestocking) {

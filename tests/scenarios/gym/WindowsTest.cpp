@@ -11,6 +11,7 @@
 #include "ui/game/UIFrankWrapper.h"
 #include "ui/game/UIGameFrame.h"
 #include "ui/game/UIPrefabEffectWrapper.h"
+#include "ui/game/UIStaffItemsCom.h"
 #include "ui/gym/BuildFrameWindow.h"
 #include "ui/gym/FitnessWindow.h"
 #include "ui/gym/GameFrameWindow.h"
@@ -261,6 +262,29 @@ TEST_F(GymWindowsTest, TheStaffListSkipsGapsAndCountsVideosTowardsALevel) {
     WatchVideo("HR/listStaffInfo/1/comStaffWork/btnLvUp");
     EXPECT_EQ(cleaner.workLevel, 1);
     EXPECT_EQ(cleaner.workAD, 0);
+}
+
+TEST_F(GymWindowsTest, ALevelPaidForKeepsTheVideosCountedTowardsTheNext) {
+    Own({CLEANER});
+    Start();
+    NpcInfo& cleaner = game().FetchNpcInfo(CLEANER);
+    cleaner.moveLevel = 1; // The next two take two videos each.
+    const std::string button = "HR/listStaffInfo/0/comStaffMove/btnLvUp";
+    WindowManager::Open(WindowId::HR);
+    Await("HR");
+    WatchVideo(button);
+    ASSERT_EQ(cleaner.moveAD, 1);
+
+    // The button takes money only before the first video, so the payment is made as it would make it.
+    dynamic_cast<UI::Game::UIStaffItemsCom&>(playtest::WidgetAt("HR/listStaffInfo/0")).OnStaffMoveLvUp(false);
+    EXPECT_EQ(cleaner.moveLevel, 2);
+    EXPECT_EQ(cleaner.moveAD, 1);
+
+    Await("HR");
+    EXPECT_EQ(Text(button + "/txtProgress"), "1/2");
+    WatchVideo(button);
+    EXPECT_EQ(cleaner.moveLevel, 3);
+    EXPECT_EQ(cleaner.moveAD, 0);
 }
 
 TEST_F(GymWindowsTest, TheHudShowsEachStandsTipOnceAndStopsListeningWhenItIsGone) {
