@@ -21,6 +21,7 @@ struct Skin : ui::Binding<Skin> {
 
 struct Popup final : WindowExtend {
     std::string title;
+    int shown = 0;
 
     explicit Popup(std::string text = "") : title(std::move(text)) {
         useModal = closeWhenClickModal = closeWhenEscape = true;
@@ -28,6 +29,10 @@ struct Popup final : WindowExtend {
         fadeOutType = FadeOutType::DownOut;
     }
     Vec2 closeButton() const { return frame()->GetChild("btnClose")->globalRect().center(); }
+    void OnShown() override {
+        WindowExtend::OnShown();
+        ++shown;
+    }
 };
 
 struct Toast final : WindowExtend {
@@ -95,6 +100,22 @@ TEST_F(Windows, FadeInBeforeTheyTakeTouchesAndFadeOutBeforeTheyGo) {
     EXPECT_FALSE(popup);
     EXPECT_FALSE(WindowManager::IsOpened(Id::POPUP));
     EXPECT_EQ(ui::Stage::widgetCount(), 1) << "only the root is left";
+}
+
+TEST_F(Windows, AClosedOneEndsItsFadeInForGood) {
+    const Ref<Popup> popup = Open<Popup>(Id::POPUP);
+    Wait(0.1f);
+    WindowManager::Close(Id::POPUP, true);
+    Wait(0.25f);
+    EXPECT_FALSE(popup->contentPane()->touchable()) << "still on its way out";
+    Wait(0.1f);
+    EXPECT_FALSE(popup->isShowing());
+    EXPECT_EQ(popup->shown, 0);
+
+    WindowManager::Open(Id::POPUP);
+    Wait(0.5f);
+    EXPECT_TRUE(popup->contentPane()->touchable());
+    EXPECT_EQ(popup->shown, 1);
 }
 
 TEST_F(Windows, EscapeClosesOnlyTheTopOneAndTheModalLayerItsOwn) {
