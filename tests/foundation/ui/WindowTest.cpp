@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/scene/Component.h"
 #include "foundation/FoundationTest.h"
 #include "foundation/ui/BrUBBParser.h"
 #include "foundation/ui/OcclusionFullWinExtend.h"
@@ -32,6 +33,15 @@ struct Popup final : WindowExtend {
     void OnShown() override {
         WindowExtend::OnShown();
         ++shown;
+    }
+};
+
+/// Asks for a popup as its frame's steps run, and again after the UI has been updated.
+struct Opener final : engine::Component {
+    void OnUpdate() override { WindowManager::Open(Id::POPUP); }
+    void OnLateUpdate() override {
+        WindowManager::Open(Id::POPUP);
+        SetEnabled(false);
     }
 };
 
@@ -70,9 +80,11 @@ struct Windows : FoundationTest {
         WindowManager::Register(id, "Sample", nullptr, SkinClass::Of<Skin>(), type, multiOpen);
     }
 
+    /// Lets the frame pass in which the window is asked for, so that it is showing.
     template <class Window, class... Values>
     static Ref<Window> Open(Id id, Values... values) {
         WindowManager::Open(id, values...);
+        Frames(1);
         return WindowManager::GetWindows<Window>(id).back();
     }
 };
@@ -100,6 +112,20 @@ TEST_F(Windows, FadeInBeforeTheyTakeTouchesAndFadeOutBeforeTheyGo) {
     EXPECT_FALSE(popup);
     EXPECT_FALSE(WindowManager::IsOpened(Id::POPUP));
     EXPECT_EQ(ui::Stage::widgetCount(), 1) << "only the root is left";
+}
+
+TEST_F(Windows, OneAskedForTwiceInAFrameIsOpeningUntilTheNext) {
+    Spawn<Opener>();
+    Frames(1);
+    EXPECT_TRUE(Warned("@WindowManager can't open opening window POPUP"));
+    EXPECT_TRUE(WindowManager::IsOpening(Id::POPUP));
+    WindowManager::Close(Id::POPUP);
+    EXPECT_TRUE(Warned("@WindowManager can't close opening window POPUP"));
+
+    Frames(1);
+    EXPECT_FALSE(WindowManager::IsOpening(Id::POPUP));
+    EXPECT_TRUE(WindowManager::IsOpened(Id::POPUP));
+    EXPECT_THAT(WindowManager::GetWindows(Id::POPUP), testing::SizeIs(1));
 }
 
 TEST_F(Windows, AClosedOneEndsItsFadeInForGood) {
@@ -179,6 +205,9 @@ TEST_F(Windows, BadRequestsChangeNothing) {
 
     Open<Popup>(Id::POPUP)->Dispose();
     EXPECT_EQ(ui::Timers::liveCount(), 0);
+    WindowManager::Open(Id::POPUP);
+    WindowManager::GetWindow(Id::POPUP)->Dispose();
+    EXPECT_EQ(ui::Timers::liveCount(), 0) << "nor does one that was still opening";
     EXPECT_TRUE(Open<Popup>(Id::POPUP)->isShowing());
 }
 
