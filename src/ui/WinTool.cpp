@@ -28,6 +28,7 @@
 #include "ui/system/RateUsAskWindow.h"
 #include "ui/system/SettingWindow.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace pumvale {
@@ -61,7 +62,11 @@ void WinTool::RegisterWindows() {
 }
 
 void WinTool::InitWindowPackage(BinderClass binderType, const std::string& packageName, const std::vector<Window>& windows) {
-    binderType();
+    // Binding a package again would undo what has been bound over some of its items since, as the boost buttons are.
+    if (std::ranges::find(boundPackages, binderType) == boundPackages.end()) {
+        boundPackages.push_back(binderType);
+        binderType();
+    }
     for (const Window& window : windows)
         WindowManager::Register(window.windowId, packageName, binderType, window.skinType, window.windowType, window.multiOpen);
 }

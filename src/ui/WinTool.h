@@ -28,6 +28,7 @@ public:
 
     /// Binds the packages "Preload", "Gears" and "Game" and registers their windows, once.
     static void RegisterWindows();
+    /// Binds the package, unless it was bound before, and registers the windows.
     static void InitWindowPackage(BinderClass binderType, const std::string& packageName, const std::vector<Window>& windows);
 
     /// Answers a refused action. The new tip replaces one that is still showing.
@@ -41,6 +42,7 @@ public:
 
 private:
     static inline bool isRegistered = false;
+    static inline std::vector<BinderClass> boundPackages;
 };
 
 } // namespace pumvale

@@ -69,6 +69,18 @@ TEST_F(Pools, AnEffectReturnsWhenItsParticlesStop) {
     EXPECT_EQ(pooler->CountOf("Fx"), 1);
 }
 
+TEST_F(Pools, APrivateOneNeverTakesTheSharedOnesPlaceWhicheverWakesLast) {
+    EXPECT_EQ(ObjectPooler::inst(), pooler);
+    const Ref<ObjectPooler> emoji = Spawn<ObjectPooler>(R"({"_isPrivate": true, "pools": [{"tag": "Joy_1", "prefab": "note"}]})");
+    EXPECT_EQ(ObjectPooler::inst(), pooler);
+    emoji->object().DestroyImmediate();
+    EXPECT_EQ(ObjectPooler::inst(), pooler);
+
+    pooler->object().DestroyImmediate();
+    Spawn<ObjectPooler>(R"({"_isPrivate": true})");
+    EXPECT_FALSE(ObjectPooler::inst());
+}
+
 using Slots = FoundationTest;
 
 TEST_F(Slots, OfAGridFillAlongZThenXAndOverflowOnTop) {

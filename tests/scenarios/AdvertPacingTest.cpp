@@ -9,9 +9,9 @@ constexpr int COUNTING = 1;
 
 class AdvertPacing : public AdvertScenario {
 protected:
-    /// Lets a second pass, and turns down the offer that it brings, if any.
-    bool IdleOneSecond() {
-        Do("wait 1");
+    /// Lets a second, or that long, pass, and turns down the offer that it brings, if any.
+    bool Idle(float seconds = 1) {
+        Do("wait {}", seconds);
         const std::string offer = OpenOffer();
         if (offer.empty()) return false;
         Do("until {}", offer);
@@ -20,8 +20,9 @@ protected:
         return true;
     }
 
+    /// Looks often enough to see the countdown within its first second, even if an offer comes up with it.
     void IdleUntilTheCountdown() {
-        for (int second = 0; second < 400 && Page(TICKER) != COUNTING; ++second) IdleOneSecond();
+        for (int tenth = 0; tenth < 4000 && Page(TICKER) != COUNTING; ++tenth) Idle(0.1f);
         ASSERT_EQ(Page(TICKER), COUNTING);
     }
 };
@@ -32,7 +33,7 @@ TEST_F(AdvertPacing, FifteenIdleMinutesBringOffersAndAnnouncedInterstitials) {
     std::vector<double> interstitials;
     std::string counted;
     while (Now() < 15 * 60) {
-        offers += IdleOneSecond();
+        offers += Idle();
         if (Page(TICKER) == COUNTING) counted += Text(TICKER + "/txtTime");
         if (!IsShown("ADVERT")) continue;
         EXPECT_THAT(std::exchange(counted, ""), testing::EndsWith("4321"));
@@ -59,7 +60,7 @@ TEST_F(AdvertPacing, NoInterstitialCutsIntoATopWindow) {
 
 TEST_F(AdvertPacing, NoInterstitialCutsIntoARaceOrItsSettlement) {
     Enter();
-    while (Now() < 290) IdleOneSecond(); // The first one falls due at 300.
+    while (Now() < 290) Idle(); // The first one falls due at 300.
     Do("tap GAME/comFitness/btnRace");
     Do("wait 20");
     ASSERT_TRUE(AdLabor::IsIdleItstAvaiable());

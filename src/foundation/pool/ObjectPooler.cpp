@@ -30,6 +30,11 @@ void Pool::Describe(engine::Fields& field) {
 void ObjectPooler::Describe(engine::Fields& field) {
     SingletonMonoBase::Describe(field);
     field("pools", pools);
+    field("_isPrivate", _isPrivate);
+}
+
+void ObjectPooler::OnWake() {
+    if (!_isPrivate) SingletonMonoBase::OnWake();
 }
 
 void ObjectPooler::OnEnable() {

@@ -31,6 +31,8 @@ public:
 
 /// Keeps a queue of inactive copies for each tag, so that notes, items and effects are used again instead of made anew.
 /// A tag that has no pool throws `std::out_of_range`, which names it.
+/// `inst()` is the scene's shared pool. One kept for a single owner, as the emoji player's is, is private: it never takes that place,
+/// whichever of the two wakes last.
 class ObjectPooler final : public SingletonMonoBase<ObjectPooler> {
 public:
     std::vector<Pool> pools;
@@ -51,9 +53,11 @@ public:
     /// How many objects the tag's queue holds.
     int CountOf(std::string_view tag) const;
 
+    /// Fields: `pools`, `_isPrivate`.
     void Describe(engine::Fields& field) override;
 
 protected:
+    void OnWake() override;
     void OnEnable() override;
 
 private:
@@ -68,6 +72,8 @@ private:
     Queue& QueueOf(std::string_view tag);
 
     std::map<std::string, Queue, std::less<>> _dictPools;
+    /// Reached only through a reference to it.
+    bool _isPrivate = false;
 };
 
 } // namespace pumvale

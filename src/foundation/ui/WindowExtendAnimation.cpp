@@ -50,6 +50,9 @@ void WindowExtend::DoShowAnimation() {
 }
 
 void WindowExtend::DoHideAnimation() {
+    // A close ends the fade-in for good: the window is not to be shown, nor touched on its way out. Its pane stays untouchable
+    // until the next fade ends.
+    ui::Timers::Remove({this, &WindowExtend::OnFadeInComplete});
     if (fadeOutType == FadeOutType::None) return HideImmediately();
 
     BeginFade(0, Ease::InQuart, &WindowExtend::OnFadeOutComplete);

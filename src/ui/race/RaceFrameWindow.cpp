@@ -57,6 +57,7 @@ void RaceFrameWindow::InitView() {
 }
 
 void RaceFrameWindow::PlayRace() {
+    if (!_uiPanel) return;
     _uiPanel->tlStart->Play({this, &RaceFrameWindow::OnCountdownEnd});
 }
 

@@ -16,7 +16,7 @@ public:
 
     RaceFrameWindow() { _inst = this; }
 
-    /// Plays the countdown and then starts the race.
+    /// Plays the countdown and then starts the race. Before the window is built this waits for `OnInit`, which plays it.
     void PlayRace();
     /// Follows the runner's own gain in speed, unless a tap is swinging the pointer.
     void UpdateSpeedDial(float speed);

@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/scene/Component.h"
 #include "foundation/FoundationTest.h"
 #include "foundation/ui/BrUBBParser.h"
 #include "foundation/ui/OcclusionFullWinExtend.h"
@@ -21,6 +22,7 @@ struct Skin : ui::Binding<Skin> {
 
 struct Popup final : WindowExtend {
     std::string title;
+    int shown = 0;
 
     explicit Popup(std::string text = "") : title(std::move(text)) {
         useModal = closeWhenClickModal = closeWhenEscape = true;
@@ -28,6 +30,19 @@ struct Popup final : WindowExtend {
         fadeOutType = FadeOutType::DownOut;
     }
     Vec2 closeButton() const { return frame()->GetChild("btnClose")->globalRect().center(); }
+    void OnShown() override {
+        WindowExtend::OnShown();
+        ++shown;
+    }
+};
+
+/// Asks for a popup as its frame's steps run, and again after the UI has been updated.
+struct Opener final : engine::Component {
+    void OnUpdate() override { WindowManager::Open(Id::POPUP); }
+    void OnLateUpdate() override {
+        WindowManager::Open(Id::POPUP);
+        SetEnabled(false);
+    }
 };
 
 struct Toast final : WindowExtend {
@@ -65,9 +80,11 @@ struct Windows : FoundationTest {
         WindowManager::Register(id, "Sample", nullptr, SkinClass::Of<Skin>(), type, multiOpen);
     }
 
+    /// Lets the frame pass in which the window is asked for, so that it is showing.
     template <class Window, class... Values>
     static Ref<Window> Open(Id id, Values... values) {
         WindowManager::Open(id, values...);
+        Frames(1);
         return WindowManager::GetWindows<Window>(id).back();
     }
 };
@@ -95,6 +112,36 @@ TEST_F(Windows, FadeInBeforeTheyTakeTouchesAndFadeOutBeforeTheyGo) {
     EXPECT_FALSE(popup);
     EXPECT_FALSE(WindowManager::IsOpened(Id::POPUP));
     EXPECT_EQ(ui::Stage::widgetCount(), 1) << "only the root is left";
+}
+
+TEST_F(Windows, OneAskedForTwiceInAFrameIsOpeningUntilTheNext) {
+    Spawn<Opener>();
+    Frames(1);
+    EXPECT_TRUE(Warned("@WindowManager can't open opening window POPUP"));
+    EXPECT_TRUE(WindowManager::IsOpening(Id::POPUP));
+    WindowManager::Close(Id::POPUP);
+    EXPECT_TRUE(Warned("@WindowManager can't close opening window POPUP"));
+
+    Frames(1);
+    EXPECT_FALSE(WindowManager::IsOpening(Id::POPUP));
+    EXPECT_TRUE(WindowManager::IsOpened(Id::POPUP));
+    EXPECT_THAT(WindowManager::GetWindows(Id::POPUP), testing::SizeIs(1));
+}
+
+TEST_F(Windows, AClosedOneEndsItsFadeInForGood) {
+    const Ref<Popup> popup = Open<Popup>(Id::POPUP);
+    Wait(0.1f);
+    WindowManager::Close(Id::POPUP, true);
+    Wait(0.25f);
+    EXPECT_FALSE(popup->contentPane()->touchable()) << "still on its way out";
+    Wait(0.1f);
+    EXPECT_FALSE(popup->isShowing());
+    EXPECT_EQ(popup->shown, 0);
+
+    WindowManager::Open(Id::POPUP);
+    Wait(0.5f);
+    EXPECT_TRUE(popup->contentPane()->touchable());
+    EXPECT_EQ(popup->shown, 1);
 }
 
 TEST_F(Windows, EscapeClosesOnlyTheTopOneAndTheModalLayerItsOwn) {
@@ -158,6 +205,9 @@ TEST_F(Windows, BadRequestsChangeNothing) {
 
     Open<Popup>(Id::POPUP)->Dispose();
     EXPECT_EQ(ui::Timers::liveCount(), 0);
+    WindowManager::Open(Id::POPUP);
+    WindowManager::GetWindow(Id::POPUP)->Dispose();
+    EXPECT_EQ(ui::Timers::liveCount(), 0) << "nor does one that was still opening";
     EXPECT_TRUE(Open<Popup>(Id::POPUP)->isShowing());
 }
 

@@ -5,11 +5,14 @@
 #include "management/staff/NpcBase.h"
 #include "playtest/Widgets.h"
 #include "scenarios/gym/GymScenario.h"
+#include "services/ads/widgets/BoostButtons.h"
 #include "support/Errors.h"
 #include "ui/WindowId.h"
 #include "ui/game/UIFitnessPrgItemComp.h"
 #include "ui/game/UIFrankWrapper.h"
 #include "ui/game/UIGameFrame.h"
+#include "ui/game/UIGlobalBufferCom.h"
+#include "ui/game/UILeftGlobalBufferCom.h"
 #include "ui/game/UIPrefabEffectWrapper.h"
 #include "ui/game/UIStaffItemsCom.h"
 #include "ui/gym/BuildFrameWindow.h"
@@ -306,6 +309,18 @@ TEST_F(GymWindowsTest, TheHudShowsEachStandsTipOnceAndStopsListeningWhenItIsGone
     hud->Close();
     EXPECT_FALSE(GameFrameWindow::Inst());
     EXPECT_EQ(MsgType::RIDES_UNLOCKED.size(), listeners - 1);
+}
+
+TEST_F(GymWindowsTest, TheBoostButtonsKeepTheirClassesOnceTheGymsWindowsAreRegistered) {
+    Start();
+    const Ref<ui::Panel> right = UI::Game::UIGlobalBufferCom::CreateInstance(), left = UI::Game::UILeftGlobalBufferCom::CreateInstance();
+    EXPECT_TRUE(dynamic_cast<AdMoneyBtn*>(right->GetChild("btnMoney")));
+    EXPECT_TRUE(dynamic_cast<ADExerciseSpeedBtn*>(right->GetChild("btnExerciseSpeed")));
+    EXPECT_TRUE(dynamic_cast<ADUnlimitedFatigueBtn*>(right->GetChild("btnUnlimitedFatigue")));
+    EXPECT_TRUE(dynamic_cast<ADAutoWorkoutBtn*>(left->GetChild("btnAutoWorkout")));
+    EXPECT_TRUE(dynamic_cast<ADAutoSpendMoneyBtn*>(left->GetChild("btnAutoSpendMoney")));
+    right->Dispose();
+    left->Dispose();
 }
 
 TEST_F(GymWindowsTest, ASuitcasePaysItsAmountOnceAndAnItemOfferNeedsNoBox) {

@@ -92,6 +92,7 @@ TEST_F(Purchases, TheRedPointFollowsTheNextPriceAndTheListComesAndGoes) {
     Do("tap GAME/comFitness/btnRides");
     Do("wait 1");
     Do("tap {}/btnBuild", Decoration(1));
+    Do("wait 0.1");
     EXPECT_TRUE(IsShown("FLASH_TIP"));
 
     for (int round = 0; round < 2; ++round) {

@@ -35,6 +35,7 @@ protected:
 TEST_F(RaceScreens, TapsCountFromTheEndOfTheCountdownAndSwingTheDial) {
     StartStrong();
     Do("tap GAME/comFitness/btnRace");
+    Do("until RACE");
     Do("tap RACE/clickArea");
     Do("wait 1");
     EXPECT_EQ(Pointer(), -102);

@@ -86,6 +86,7 @@ TEST_F(GameState, AdvertsAppearWithTheLevelsAndRatingIsAskedOnce) {
     Start();
     const auto flagsAfter = [this](int levels) {
         game().BtnLvUp(BtnType::Money, levels, true);
+        Do("wait 0.1");
         return std::array{game().showBtnAd(), GameManager::showAD(), GameManager::showAD_ten(), IsShown("RATE_US")};
     };
     EXPECT_THAT(flagsAfter(1), ElementsAre(false, false, false, false));
