@@ -188,8 +188,8 @@ TEST_F(StaffTest, WalkingIntoAFullStandShowsItsBoxTheFirstTime) {
         EXPECT_TRUE(box.activeInHierarchy());
         EXPECT_EQ(stand.loadItemMode(), LoadItemMode::STOP);
         EXPECT_EQ(body().stacker().count(), load);
-        // Back past the box, whose offer may come up again on the way.
-        for (int tries = 0; tries < 3 && !player.StepOnto(shelf.pickupPos().position()); ++tries) player.AnswerWindow();
+        // Back past the box and the machines, whose windows may come up on the way.
+        for (int tries = 0; tries < 6 && !player.StepOnto(shelf.pickupPos().position()); ++tries) player.AnswerWindow();
         Until("the hands are empty", 5, [] { return !body().stacker().hasItem(); });
     }
 }
