@@ -108,12 +108,14 @@ void CustomerManager::CreatVIPCustomer(const engine::Transform& anchor) {
     const auto chosen = std::ranges::find_if(_lstAllCustomers, [&](const Customer* customer) {
         return !customer->hasJoinGym() && customer->data().markVip == VipMark::Normal && --place == 0;
     });
-    ++_outsideGymNum;
     ++_vipNum;
-    if (chosen != _lstAllCustomers.end())
+    if (chosen != _lstAllCustomers.end()) {
+        // Already counted outside.
         (*chosen)->ChangeToVip();
-    else
+    } else {
+        ++_outsideGymNum;
         CreatCustomer(anchor.position(), VipMark::Vip);
+    }
     CheckCreatVip();
 }
 

@@ -23,6 +23,10 @@ public:
     void CheckSetFollowGuideManager(engine::SceneObject* customer);
 
     const std::vector<engine::Ref<Customer>>& lstAllCustomers() const { return _lstAllCustomers; }
+    /// The customers counted as outside the gym, for whom no more are brought.
+    int outsideGymNum() const { return _outsideGymNum; }
+    /// The VIPs in play, of whom there are at most a share of the machines.
+    int vipNum() const { return _vipNum; }
     const engine::Prefab& GetSkinOutLook(PlayerType type) const { return _skinPrefabArr.at(static_cast<int>(type)); }
     /// True for the first call, and every third after it.
     bool CanShowSupermeIcon();

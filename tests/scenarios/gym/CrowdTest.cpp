@@ -14,13 +14,17 @@ TEST_F(CrowdTest, VipsAreTakenFromFurtherAndFurtherBackAndTheCrowdOutsideIsCappe
     Start();
     const auto& crowd = customers().lstAllCustomers();
     ASSERT_EQ(crowd.size(), 10u);
-    for (int i = 0; i < 3; ++i) customers().CreatVIPCustomer(gym().customerBornPos());
-
-    // The sixth, then the ninth of the others, and as there is no twelfth, a new one.
+    ASSERT_EQ(customers().outsideGymNum(), 10);
+    // The sixth, then the ninth of the others, and as there is no twelfth, a new one. Only that one is one more outside.
+    for (const int outside : {10, 10, 11}) {
+        customers().CreatVIPCustomer(gym().customerBornPos());
+        EXPECT_EQ(customers().outsideGymNum(), outside);
+    }
     std::vector<int> vips;
     for (int i = 0; i < std::ssize(crowd); ++i)
         if (crowd[i]->isVip()) vips.push_back(i);
     EXPECT_THAT(vips, testing::ElementsAre(5, 9, 10));
+    EXPECT_EQ(customers().vipNum(), 3);
 
     gym().ChangeUseNum(40);
     EXPECT_EQ(crowd.size(), 11u + CustomerManager::MAX_OUTSIDE_GYM_NUM);

@@ -100,10 +100,10 @@ bool GymBot::Buy() {
 bool GymBot::TrainStaff() {
     const auto level = GymPlayer::CheapestStaffLevel();
     const SlotBase* slot = CheapestSlot();
-    // Staff levels are bought while they are the cheaper choice by far.
+    // Staff levels are bought while they are the cheaper choice by far, and once there is nothing else to buy, whenever one is affordable.
     _player.mostForStaffLevel = slot ? SlotBase::SlotUnlockGap(*slot) / 2 : Money();
     if (!_office || !_office->activeInHierarchy() || !level || level->price > _player.mostForStaffLevel) return false;
-    if (Money() < 2 * _player.mostForStaffLevel) return false;
+    if (slot && Money() < 2 * _player.mostForStaffLevel) return false;
     Visit(*_office);
     return true;
 }
