@@ -109,7 +109,8 @@ TEST_F(StaffTest, ALevelBoughtForTheTicketManLetsTheCheckThatRunsEnd) {
     Start();
     NpcBase& ticketMan = Staff(TICKET_MAN);
     const auto& levels = ticketMan.conductorData().arrWorkEfficiency;
-    ASSERT_GT(levels[0].x, levels[1].x + 0.2f);
+    const int bought = static_cast<int>(levels.size()) - 1; // The quickest, so that a check cut short shows.
+    ASSERT_GT(levels[0].x, levels[bought].x + 0.2f);
     TicketChecker& desk = *engine::Ref(engine::Scene::Find("Entrance")->Find("Gate")->GetComponent<TicketChecker>());
     const auto begun = std::make_shared<std::vector<double>>(), through = std::make_shared<std::vector<double>>();
     desk.TicketCheckerSuccessful(engine::Action::Unowned([begun] { begun->push_back(engine::Time::now()); }), true);
@@ -117,12 +118,12 @@ TEST_F(StaffTest, ALevelBoughtForTheTicketManLetsTheCheckThatRunsEnd) {
 
     Until("a check begins", 30, [&] { return !begun->empty(); });
     player.Wait(levels[0].x / 2);
-    ticketMan.hiredInfo().workLevel = 1;
+    ticketMan.hiredInfo().workLevel = bought;
     ticketMan.WorkLevelUp();
     Until("two are through", 30, [&] { return through->size() == 2; });
     ASSERT_GE(begun->size(), 2u);
     EXPECT_NEAR(through->at(0) - begun->at(0), levels[0].x, 0.1);
-    EXPECT_NEAR(through->at(1) - begun->at(1), levels[1].x, 0.1);
+    EXPECT_NEAR(through->at(1) - begun->at(1), levels[bought].x, 0.1);
 }
 
 TEST_F(StaffTest, APorterFillsEveryStandOfHisKindAndPutsTheRestBack) {
