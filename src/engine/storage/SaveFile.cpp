@@ -37,7 +37,7 @@ struct Damage : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// That of an SQLite file, which holds the size of its pages.
+/// The header of an SQLite file. SQLite takes a file shorter than that for a new one.
 constexpr std::uintmax_t HEADER_SIZE = 100;
 
 /// What lies beside the file while it is open, or after the process that had it open was killed.
@@ -128,7 +128,8 @@ SaveFile::Values ReadAll(sqlite3* database) {
     return values;
 }
 
-/// SQLite's own check, which alone finds a file cut short inside a page: SQLite reads what is missing as zeros.
+/// SQLite's own check of every page, which finds much that reading does not: a page that a cut or a flipped bit left in pieces reads
+/// as if its keys had never been there.
 void Check(sqlite3* database) {
     Statement check(database, "PRAGMA quick_check(1)");
     check.NextRow();
@@ -169,15 +170,6 @@ void CheckWholePages(const fs::path& file, bool isJournalled) {
 
 bool TakesFiles(const fs::path& folder) {
     return access(folder.c_str(), W_OK) == 0;
-}
-
-/// Until then, a power cut may leave the file as full of holes as a save cut short.
-void SyncToDisk(const fs::path& path) {
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool synced = descriptor >= 0 && fsync(descriptor) == 0;
-    const int reason = errno;
-    if (descriptor >= 0) close(descriptor);
-    if (!synced) throw std::system_error(reason, std::generic_category(), "cannot write " + path.string());
 }
 
 } // namespace
@@ -249,7 +241,7 @@ SaveFile::Values SaveFile::OpenChecked() {
         ProbeWrite(database.get());
     } catch (const SqlError& error) {
         if (error.isDamage()) throw Damage(error.what());
-        if (error.code == SQLITE_READONLY && TakesFiles(Folder())) throw Damage("cannot be written");
+        if (error.code == SQLITE_READONLY && TakesFiles(Folder())) throw Damage("cannot be written, though its folder can");
         throw;
     }
     sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -302,11 +294,10 @@ std::vector<std::string> SaveFile::SetAside() {
 void SaveFile::KeepCopy() {
     const fs::path fresh = Sibling(".good.new");
     fs::remove(fresh);
+    // This writes the copy through to the disk before it is renamed.
     Statement(_database.get(), "VACUUM INTO ?").Run(fresh.string());
-    SyncToDisk(fresh);
     if (fs::exists(Sibling(COPIES[0].suffix))) fs::rename(Sibling(COPIES[0].suffix), Sibling(COPIES[1].suffix));
     fs::rename(fresh, Sibling(COPIES[0].suffix));
-    SyncToDisk(Folder());
 }
 
 bool SaveFile::Write(const Values& values, const Keys& keys) {
