@@ -182,11 +182,12 @@ void StartDamaged(const Mode& mode, const Harm& harm, const SavedTwice& saved, s
         read = Held(saved.copy, saved.last);
         const bool isCopy = read == saved.copy;
         const bool isSave = harm.outcome != Outcome::Copy && read == saved.last;
-        const bool passed = harm.outcome == Outcome::CopyOrPassingSave && !fs::exists(aside);
-        if (!isCopy && !isSave && !passed)
+        // A flip in the name of the key that the second start added makes a save that was kept look like the copy.
+        const bool isKept = harm.outcome == Outcome::CopyOrPassingSave && !fs::exists(aside);
+        if (!isCopy && !isSave && !isKept)
             playtest::Refuse("the start read neither the copy of the last start nor the save; they differ in {} and {}",
                              fmt::join(Differences(read, saved.copy), ", "), fmt::join(Differences(read, saved.last), ", "));
-        if (isCopy && damaged && (!fs::exists(aside) || engine::ReadFile(aside) != *damaged))
+        if (isCopy && !isKept && damaged && (!fs::exists(aside) || engine::ReadFile(aside) != *damaged))
             playtest::Refuse("the damaged save was not kept aside as it was");
         Monkey monkey(driver, seed);
         monkey.GoHome();

@@ -27,7 +27,8 @@ std::filesystem::path HomeFolder() {
     if (home.is_absolute()) return home;
     const passwd* user = getpwuid(getuid());
     if (user && user->pw_dir && std::filesystem::path(user->pw_dir).is_absolute()) return user->pw_dir;
-    throw std::runtime_error("there is no home folder for the saves: HOME is not set and the system names none; --data-dir can name one");
+    throw std::runtime_error(
+        "the saves have no folder: HOME names no home folder, nor does the system's record of the user; --data-dir can name one");
 }
 
 } // namespace

@@ -251,7 +251,7 @@ SaveFile::Values SaveFile::OpenChecked() {
 
 SaveFile::Values SaveFile::Recover(const std::string& problem) {
     std::vector<std::string> asides = SetAside();
-    std::string_view source = "a new game";
+    std::string goesOn = "the game begins anew";
     Values values;
     for (const Copy& copy : COPIES) {
         if (!fs::exists(Sibling(copy.suffix))) continue;
@@ -259,7 +259,7 @@ SaveFile::Values SaveFile::Recover(const std::string& problem) {
         fs::rename(Sibling(copy.suffix), _file);
         try {
             values = OpenChecked();
-            source = copy.name;
+            goesOn = fmt::format("the game goes on from {}", copy.name);
             break;
         } catch (const Damage&) {
             std::ranges::move(SetAside(), std::back_inserter(asides));
@@ -270,7 +270,7 @@ SaveFile::Values SaveFile::Recover(const std::string& problem) {
         values = OpenChecked();
     }
     const std::string where = asides.empty() ? "" : fmt::format("kept aside as {}, and ", fmt::join(asides, " and "));
-    Log::Warning("the save {} {}; {}the game goes on from {}", _file.string(), problem, where, source);
+    Log::Warning("the save {} {}; {}{}", _file.string(), problem, where, goesOn);
     return values;
 }
 

@@ -255,6 +255,17 @@ TEST_F(Saves, ACopyThatFailsItsCheckGivesWayToTheOneBefore) {
     EXPECT_THAT(warnings[0], testing::HasSubstr("the copy of the start before it"));
 }
 
+TEST_F(Saves, WithoutACopyADamagedSaveIsKeptAsideAndANewGameBegins) {
+    ReplaceFile(file, "this is no database");
+
+    Settings::Open(file);
+
+    EXPECT_FALSE(Settings::HasKey("money"));
+    EXPECT_EQ(ReadFile(folder.path() / "save.db.damaged"), "this is no database");
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_THAT(warnings[0], testing::HasSubstr("the game begins anew"));
+}
+
 TEST_F(Saves, AFirstStartIsANewGameWithoutAWord) {
     Settings::Open(file);
     Settings::SetInt("money", 1);
