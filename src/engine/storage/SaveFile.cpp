@@ -40,7 +40,7 @@ struct Damage : std::runtime_error {
 /// The header of an SQLite file. SQLite takes a file shorter than that for a new one.
 constexpr std::uintmax_t HEADER_SIZE = 100;
 
-/// What lies beside the file while it is open, or after the process that had it open was killed.
+/// What lies beside the file while it is open, or after the process that had it open was killed; the write-ahead log first.
 constexpr const char* JOURNALS[] = {"-wal", "-shm", "-journal"};
 
 struct Copy {
