@@ -21,7 +21,7 @@ std::string Variable(const char* name) {
     return value ? value : "";
 }
 
-/// As the C library finds it: a session started by a service manager or `env -i` may have no `HOME`.
+/// As the C library finds it: a game started by a service manager or by `env -i` may have no `HOME`.
 std::filesystem::path HomeFolder() {
     const std::filesystem::path home = Variable("HOME");
     if (home.is_absolute()) return home;
