@@ -53,6 +53,10 @@ struct SavedTwice {
     Save last;
 };
 
+fs::path Beside(const fs::path& file, std::string_view suffix) {
+    return fs::path(file) += suffix;
+}
+
 /// Opens the save, which keeps a copy of it, and writes these values into it. It is closed then, or with `isKilled` the process ends
 /// without a word, which leaves the journal as a kill does.
 void Write(const fs::path& file, const Save& save, bool isKilled = false) {
@@ -72,11 +76,11 @@ SavedTwice SaveTwice(const Mode& mode, const Save& sound, bool isKilled, const T
     last["stress_second_start"] = 1;
     if (!isKilled) {
         Write(file, last);
-        return {folder, SaveFile::Peek(fs::path(file) += ".good"), SaveFile::Peek(file)};
+        return {folder, SaveFile::Peek(Beside(file, ".good")), SaveFile::Peek(file)};
     }
     waitpid(trials.Spawn([&] { Write(file, last, true); }), nullptr, 0);
-    if (!fs::exists(fs::path(file) += "-wal")) playtest::Refuse("the killed game left no journal");
-    return {folder, SaveFile::Peek(fs::path(file) += ".good"), {}};
+    if (!fs::exists(Beside(file, "-wal"))) playtest::Refuse("the killed game left no journal");
+    return {folder, SaveFile::Peek(Beside(file, ".good")), {}};
 }
 
 void Flip(const fs::path& file, std::size_t bit) {
@@ -109,9 +113,9 @@ std::vector<Harm> Harms(const Plan& plan, const fs::path& file) {
                 families[within == 0 ? 0 : 1].push_back({fmt::format("cut at {}", start + within), false, Outcome::CopyOrSave,
                                                          [at = start + within](const fs::path& file) { fs::resize_file(file, at); }});
 
-    const auto remove = [](std::vector<std::string_view> parts) {
+    const auto remove = [](const std::vector<std::string_view>& parts) {
         return [parts](const fs::path& file) {
-            for (const std::string_view part : parts) fs::remove(fs::path(file) += part);
+            for (const std::string_view part : parts) fs::remove(Beside(file, part));
         };
     };
     families[2] = {{"deleted", false, Outcome::Copy, remove({""})},
@@ -174,7 +178,7 @@ void StartDamaged(const Mode& mode, const Harm& harm, const SavedTwice& saved, s
     const fs::path file = folder / mode.fileName();
     harm.apply(file);
     const std::optional<std::string> damaged = fs::exists(file) ? std::optional(engine::ReadFile(file)) : std::nullopt;
-    const fs::path aside = fs::path(file) += ".damaged";
+    const fs::path aside = Beside(file, ".damaged");
 
     Save read;
     {
@@ -193,7 +197,7 @@ void StartDamaged(const Mode& mode, const Harm& harm, const SavedTwice& saved, s
         monkey.GoHome();
         monkey.Play(TOUCHES);
     }
-    const fs::path copy = fs::path(file) += ".good";
+    const fs::path copy = Beside(file, ".good");
     if (const std::string verdict = SaveFile::Verdict(copy); verdict != "ok") playtest::Refuse("the copy that it kept fails: {}", verdict);
     if (Restricted(SaveFile::Peek(copy), saved.copy, saved.last) != read) playtest::Refuse("the copy that it kept is not what it read");
 }

@@ -23,7 +23,7 @@ std::string Variable(const char* name) {
 
 /// As the C library finds it: a game started by a service manager or by `env -i` may have no `HOME`.
 std::filesystem::path HomeFolder() {
-    const std::filesystem::path home = Variable("HOME");
+    std::filesystem::path home = Variable("HOME");
     if (home.is_absolute()) return home;
     const passwd* user = getpwuid(getuid());
     if (user && user->pw_dir && std::filesystem::path(user->pw_dir).is_absolute()) return user->pw_dir;

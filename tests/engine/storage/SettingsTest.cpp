@@ -172,6 +172,10 @@ TEST_F(Saves, ADamagedFileIsMovedAsideAndTheCopyOfTheLastGoodStartIsUsed) {
     }
 }
 
+fs::path Beside(const fs::path& file, std::string_view suffix) {
+    return fs::path(file) += suffix;
+}
+
 /// Writes over the bytes of a file from `at` on.
 void Overwrite(const fs::path& file, std::size_t at, std::string_view bytes) {
     std::string content = ReadFile(file);
@@ -203,7 +207,7 @@ TEST_P(DamagedSaves, AreMovedAsideWithTheirJournalAndTheCopyOfTheLastGoodStartTa
     GetParam().apply(file);
     std::map<std::string, std::string> damaged;
     for (const char* part : {"", "-wal"})
-        if (fs::exists(fs::path(file) += part)) damaged[fmt::format("save.db.damaged{}", part)] = ReadFile(fs::path(file) += part);
+        if (fs::exists(Beside(file, part))) damaged[fmt::format("save.db.damaged{}", part)] = ReadFile(Beside(file, part));
 
     Settings::Open(file);
 
@@ -233,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FileDamage{"DeletedButItsJournal", true, [](const fs::path& file) { fs::remove(file); }},
                     FileDamage{"DeletedWithItsJournal", true,
                                [](const fs::path& file) {
-                                   for (const char* part : {"", "-wal", "-shm"}) fs::remove(fs::path(file) += part);
+                                   for (const char* part : {"", "-wal", "-shm"}) fs::remove(Beside(file, part));
                                }}),
     [](const auto& info) { return std::string(info.param.name); });
 
