@@ -39,12 +39,14 @@ void Play(const pumvale::LaunchOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    pumvale::LaunchOptions options{
-        .dataFolder = desktop::DataFolder("pumvale"), .locale = desktop::SystemLocale(), .seed = std::random_device()()};
+    pumvale::LaunchOptions options{.locale = desktop::SystemLocale(), .seed = std::random_device()()};
     CLI::App commandLine("Pumvale: hold to train, earn money and watch the muscles grow.", "pumvale");
     pumvale::AddLaunchOptions(commandLine, options);
     CLI11_PARSE(commandLine, argc, argv);
 
-    const bool ran = Guarded("Pumvale cannot start", [&] { Play(options); });
+    const bool ran = Guarded("Pumvale cannot start", [&] {
+        if (options.dataFolder.empty()) options.dataFolder = desktop::DataFolder("pumvale");
+        Play(options);
+    });
     return ran && !Application::failure() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

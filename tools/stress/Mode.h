@@ -14,6 +14,8 @@ struct Mode {
     bool isGym = false;
 
     playtest::Options options(const std::filesystem::path& dataFolder, std::uint32_t seed) const;
+    /// That of its save in the data folder.
+    std::string_view fileName() const { return isGym ? "gym.db" : "workout.db"; }
     /// A game well under way, with money to spend and a value for every key.
     Save AdvancedSave() const;
 };

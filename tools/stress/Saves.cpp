@@ -2,6 +2,7 @@
 #include "stress/Monkey.h"
 #include "stress/Mutation.h"
 #include "stress/Plan.h"
+#include "stress/SaveFiles.h"
 #include "stress/Trials.h"
 
 #include <fmt/core.h>
@@ -74,6 +75,7 @@ void SpoilSaves(const Plan& plan, Trials& trials) {
         for (std::uint32_t seed = plan.seed; seed < plan.seed + plan.Amount(2, 300); ++seed)
             run("mutated", std::to_string(seed), seed, [&] { return WithMutatedRecords(sound, seed); });
     }
+    DamageSaveFiles(plan, trials);
 }
 
 } // namespace stress

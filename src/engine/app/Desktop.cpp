@@ -3,9 +3,12 @@
 #include <dlfcn.h>
 #include <link.h>
 #include <malloc.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <stdexcept>
 #include <vector>
 
 namespace engine::desktop {
@@ -16,6 +19,16 @@ volatile std::sig_atomic_t quitSignalled = 0;
 std::string Variable(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
+}
+
+/// As the C library finds it: a game started by a service manager or by `env -i` may have no `HOME`.
+std::filesystem::path HomeFolder() {
+    std::filesystem::path home = Variable("HOME");
+    if (home.is_absolute()) return home;
+    const passwd* user = getpwuid(getuid());
+    if (user && user->pw_dir && std::filesystem::path(user->pw_dir).is_absolute()) return user->pw_dir;
+    throw std::runtime_error(
+        "the saves have no folder: HOME names no home folder, nor does the system's record of the user; --data-dir can name one");
 }
 
 } // namespace
@@ -50,7 +63,7 @@ std::filesystem::path ProgramFolder() {
 
 std::filesystem::path DataFolder(std::string_view application) {
     const std::filesystem::path chosen = Variable("XDG_DATA_HOME");
-    return (chosen.is_absolute() ? chosen : std::filesystem::path(Variable("HOME")) / ".local/share") / application;
+    return (chosen.is_absolute() ? chosen : HomeFolder() / ".local/share") / application;
 }
 
 std::string SystemLocale() {

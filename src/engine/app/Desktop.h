@@ -18,7 +18,7 @@ void CatchQuitSignals();
 bool quitRequested();
 
 std::filesystem::path ProgramFolder();
-/// Where the player's files of that application go.
+/// Where the player's files of that application go, always an absolute path. Throws when the user has no home folder.
 std::filesystem::path DataFolder(std::string_view application);
 /// As "de_DE".
 std::string SystemLocale();

@@ -3,12 +3,18 @@
 #include "engine/base/Log.h"
 
 #include <fcntl.h>
+#include <fmt/ranges.h>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cfloat>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -25,6 +31,25 @@ struct SqlError : std::runtime_error {
 
     int code;
 };
+
+/// A file that is not to be trusted with the player's progress, for a reason that lies in the file and not in the disk.
+struct Damage : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The header of an SQLite file. SQLite takes a file shorter than that for a new one.
+constexpr std::uintmax_t HEADER_SIZE = 100;
+
+/// What lies beside the file while it is open, or after the process that had it open was killed; the write-ahead log first.
+constexpr const char* JOURNALS[] = {"-wal", "-shm", "-journal"};
+
+struct Copy {
+    const char* suffix;
+    const char* name;
+};
+
+/// The copies kept from the last two good starts, the newer first.
+constexpr Copy COPIES[] = {{".good", "the copy of the last good start"}, {".good2", "the copy of the start before it"}};
 
 int Checked(int result) {
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) throw SqlError(result);
@@ -94,9 +119,57 @@ private:
 SaveFile::Values ReadAll(sqlite3* database) {
     SaveFile::Values values;
     Statement rows(database, "SELECT key, value FROM settings");
-    while (rows.NextRow())
-        if (auto value = rows.Value(1)) values[rows.Text(0)] = std::move(*value);
+    while (rows.NextRow()) {
+        if (auto value = rows.Value(1))
+            values[rows.Text(0)] = std::move(*value);
+        else
+            Log::Warning("the saved {} is of a type or size that the store never writes, and reads as absent", rows.Text(0));
+    }
     return values;
+}
+
+/// SQLite's own check of every page, which finds much that reading does not: a page that a cut or a flipped bit left in pieces reads
+/// as if its keys had never been there.
+void Check(sqlite3* database) {
+    Statement check(database, "PRAGMA quick_check(1)");
+    check.NextRow();
+    std::string verdict = check.Text(0);
+    if (verdict == "ok") return;
+    std::ranges::replace(verdict, '\n', ' ');
+    throw Damage(fmt::format("failed its check ({})", verdict));
+}
+
+void Prepare(sqlite3* database) {
+    Execute(database, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                      "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+}
+
+/// A file whose header claims a newer SQLite opens as if it could be written, and refuses the first write.
+void ProbeWrite(sqlite3* database) {
+    Execute(database, "BEGIN; DELETE FROM settings WHERE 0");
+    Execute(database, "ROLLBACK");
+}
+
+/// The size of the file's pages that its header gives, or 0 when it gives none that SQLite would take.
+std::uintmax_t PageSize(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::array<unsigned char, 18> start{};
+    if (!stream.read(reinterpret_cast<char*>(start.data()), start.size())) return 0;
+    const std::uintmax_t size = start[16] == 0 && start[17] == 1 ? 65'536 : start[16] << 8 | start[17];
+    return std::has_single_bit(size) && size >= 512 ? size : 0;
+}
+
+/// SQLite writes whole pages, and reads what a cut took from the last as zeros, which no check of its own can tell from a value.
+/// Pages in the journal stand in for those of the file, which may then be caught in the middle of a checkpoint.
+void CheckWholePages(const fs::path& file, bool isJournalled) {
+    std::error_code missing;
+    const std::uintmax_t size = fs::file_size(file, missing);
+    const std::uintmax_t page = missing || isJournalled ? 0 : PageSize(file);
+    if (page > 0 && size % page != 0) throw Damage(fmt::format("is cut short inside a page, at {} bytes", size));
+}
+
+bool TakesFiles(const fs::path& folder) {
+    return access(folder.c_str(), W_OK) == 0;
 }
 
 } // namespace
@@ -116,19 +189,12 @@ private:
 
 SaveFile::SaveFile(fs::path file, Values& values) : _file(std::move(file)), _database(nullptr, nullptr) {
     std::error_code ignored;
-    fs::create_directories(_file.parent_path(), ignored);
+    fs::create_directories(Folder(), ignored);
     _lock = std::make_unique<Lock>(Sibling(".lock"));
     if (_lock->TakenByAnother()) throw std::runtime_error(fmt::format("another copy of the game is using the save {}", _file.string()));
 
     try {
-        try {
-            // SQLite would take a file that has lost all of its content for a new one, which would then replace the good copy.
-            const bool wasEmptied = fs::file_size(_file, ignored) == 0 && fs::exists(Sibling(".good"));
-            values = wasEmptied ? Recover() : OpenAndRead();
-        } catch (const SqlError& error) {
-            if (!error.isDamage()) throw;
-            values = Recover();
-        }
+        values = Open();
         KeepCopy();
     } catch (const std::exception& error) {
         ReportOnce(error.what());
@@ -137,50 +203,101 @@ SaveFile::SaveFile(fs::path file, Values& values) : _file(std::move(file)), _dat
 
     // A disk that takes no writes may still give the save.
     try {
-        values = ReadAll(Connect(UnchangingFileUri(_file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).get());
+        values = Peek(_file);
     } catch (const SqlError&) {
     }
 }
 
 SaveFile::~SaveFile() = default;
 
-SaveFile::Values SaveFile::OpenAndRead() {
+SaveFile::Values SaveFile::Open() {
+    const bool isThere = fs::exists(fs::status(_file));
+    // SQLite would take a save that has gone, or lost all but the start of its header, for a new game, which would then replace the
+    // kept copy.
+    if (!isThere || fs::file_size(_file) < HEADER_SIZE) {
+        const auto there = [&](std::string_view suffix) { return fs::exists(Sibling(suffix)); };
+        const bool isFirstStart = std::ranges::none_of(COPIES, there, &Copy::suffix) && std::ranges::none_of(JOURNALS, there);
+        if (!isFirstStart) return Recover(isThere ? fmt::format("is cut short to {} bytes", fs::file_size(_file)) : "is missing");
+    }
+    try {
+        return OpenChecked();
+    } catch (const Damage& damage) {
+        return Recover(damage.what());
+    }
+}
+
+SaveFile::Values SaveFile::OpenChecked() {
+    // A journal that a killed game left must go aside with the file as it is, not be folded into it on closing. One that only
+    // the check made is empty, and closing removes it.
+    const bool hadJournal = fs::exists(Sibling(JOURNALS[0]));
+    CheckWholePages(_file, hadJournal && fs::file_size(Sibling(JOURNALS[0])) > 0);
     Connection database = Connect(_file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    Execute(database.get(), "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-                            "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-    Values values = ReadAll(database.get());
+    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, hadJournal ? 1 : 0, nullptr);
+    Values values;
+    try {
+        Check(database.get());
+        Prepare(database.get());
+        values = ReadAll(database.get());
+        ProbeWrite(database.get());
+    } catch (const SqlError& error) {
+        if (error.isDamage()) throw Damage(error.what());
+        if (error.code == SQLITE_READONLY && TakesFiles(Folder())) throw Damage("cannot be written, though its folder can");
+        throw;
+    }
+    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     _database = std::move(database);
     return values;
 }
 
-SaveFile::Values SaveFile::Recover() {
-    for (bool useCopy = fs::exists(Sibling(".good"));; useCopy = false) {
-        std::string suffix = ".damaged";
-        for (int number = 2; fs::exists(Sibling(suffix)); ++number) suffix = fmt::format(".damaged{}", number);
-        // The damaged file stays until it is replaced in one step, so that a kill just here leads to the same recovery.
-        fs::copy_file(_file, Sibling(suffix));
-        for (const char* part : {"-wal", "-shm"})
-            if (fs::exists(Sibling(part))) fs::rename(Sibling(part), Sibling(suffix + part));
-        Log::Warning("the save could not be read and was moved to {}; going on from {}", Sibling(suffix).string(),
-                     useCopy ? "the copy of the last good start" : "a new one");
-
-        if (useCopy)
-            fs::rename(Sibling(".good"), _file);
-        else
-            fs::remove(_file);
+SaveFile::Values SaveFile::Recover(const std::string& problem) {
+    std::vector<std::string> asides = SetAside();
+    std::string goesOn = "the game begins anew";
+    Values values;
+    for (const Copy& copy : COPIES) {
+        if (!fs::exists(Sibling(copy.suffix))) continue;
+        // The file set aside was copied, and stays until it is replaced in one step, so that a kill just here leads to the same recovery.
+        fs::rename(Sibling(copy.suffix), _file);
         try {
-            return OpenAndRead();
-        } catch (const SqlError& error) {
-            if (!useCopy || !error.isDamage()) throw;
+            values = OpenChecked();
+            goesOn = fmt::format("the game goes on from {}", copy.name);
+            break;
+        } catch (const Damage&) {
+            std::ranges::move(SetAside(), std::back_inserter(asides));
         }
     }
+    if (!_database) {
+        fs::remove(_file);
+        values = OpenChecked();
+    }
+    const std::string where = asides.empty() ? "" : fmt::format("kept aside as {}, and ", fmt::join(asides, " and "));
+    Log::Warning("the save {} {}; {}{}", _file.string(), problem, where, goesOn);
+    return values;
+}
+
+std::vector<std::string> SaveFile::SetAside() {
+    std::string suffix = ".damaged";
+    for (int number = 2; fs::exists(Sibling(suffix)) || fs::exists(Sibling(suffix + JOURNALS[0])); ++number)
+        suffix = fmt::format(".damaged{}", number);
+    std::vector<std::string> asides;
+    if (fs::exists(_file)) {
+        fs::copy_file(_file, Sibling(suffix));
+        asides.push_back(Sibling(suffix).string());
+    }
+    for (const char* journal : JOURNALS)
+        if (fs::exists(Sibling(journal))) {
+            fs::rename(Sibling(journal), Sibling(suffix + journal));
+            asides.push_back(Sibling(suffix + journal).string());
+        }
+    return asides;
 }
 
 void SaveFile::KeepCopy() {
     const fs::path fresh = Sibling(".good.new");
     fs::remove(fresh);
+    // This writes the copy through to the disk before it is renamed.
     Statement(_database.get(), "VACUUM INTO ?").Run(fresh.string());
-    fs::rename(fresh, Sibling(".good"));
+    if (fs::exists(Sibling(COPIES[0].suffix))) fs::rename(Sibling(COPIES[0].suffix), Sibling(COPIES[1].suffix));
+    fs::rename(fresh, Sibling(COPIES[0].suffix));
 }
 
 bool SaveFile::Write(const Values& values, const Keys& keys) {
@@ -206,10 +323,25 @@ bool SaveFile::Write(const Values& values, const Keys& keys) {
     }
 }
 
+SaveFile::Values SaveFile::Peek(const fs::path& file) {
+    return ReadAll(Connect(UnchangingFileUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).get());
+}
+
+std::string SaveFile::Verdict(const fs::path& file) {
+    try {
+        Check(Connect(UnchangingFileUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).get());
+        return "ok";
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+}
+
 bool SaveFile::Reconnect() {
     try {
         // What is in memory came from the file, or the file could not be read; either way it stands.
-        OpenAndRead();
+        Connection database = Connect(_file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        Prepare(database.get());
+        _database = std::move(database);
         return true;
     } catch (const SqlError&) {
         return false;
@@ -222,6 +354,10 @@ void SaveFile::ReportOnce(std::string_view problem) {
 
 fs::path SaveFile::Sibling(std::string_view suffix) const {
     return fs::path(_file) += suffix;
+}
+
+fs::path SaveFile::Folder() const {
+    return _file.has_parent_path() ? _file.parent_path() : fs::path(".");
 }
 
 } // namespace engine

@@ -1,10 +1,12 @@
 #include "engine/storage/Settings.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/storage/SaveFile.h"
 
 #include <algorithm>
 #include <limits>
+#include <type_traits>
 
 namespace engine {
 namespace {
@@ -17,6 +19,8 @@ constexpr double NEVER = std::numeric_limits<double>::infinity();
 SaveFile::Values values;
 SaveFile::Keys changedKeys;
 SaveFile::Keys lazyKeys;
+/// Those read as a type that they do not hold, which is said once for each.
+SaveFile::Keys mistypedKeys;
 double saveTime = NEVER;
 std::unique_ptr<SaveFile> saveFile;
 
@@ -26,9 +30,21 @@ void MarkChanged(std::string_view key) {
 }
 
 template <class T>
+constexpr std::string_view TYPE_NAME = std::is_same_v<T, int>     ? "an integer"
+                                       : std::is_same_v<T, float> ? "a fraction"
+                                                                  : "a text";
+
+template <class T>
 const T* Stored(std::string_view key) {
     const auto found = values.find(key);
-    return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+    if (found == values.end()) return nullptr;
+    const T* value = std::get_if<T>(&found->second);
+    if (!value && !mistypedKeys.contains(key)) {
+        mistypedKeys.emplace(key);
+        Log::Warning("@Settings {} is read as {} but holds {}, so it reads as absent", key, TYPE_NAME<T>,
+                     std::visit([](const auto& held) { return TYPE_NAME<std::decay_t<decltype(held)>>; }, found->second));
+    }
+    return value;
 }
 
 } // namespace
@@ -109,6 +125,7 @@ void Settings::Close() {
     saveFile.reset();
     values.clear();
     changedKeys.clear();
+    mistypedKeys.clear();
 }
 
 } // namespace engine

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-/// The settings store, which holds all saved state: integers, floats and strings by key. A key read as the wrong type is absent.
+/// The settings store, which holds all saved state: integers, floats and strings by key. A key read as the wrong type is absent, and
+/// the log says so once for each key.
 ///
 /// It is a map in memory. Changes reach the disk together, between frames, so the file always holds the state at the end of some frame.
 /// Until it is opened it lives in memory alone.

@@ -1,4 +1,5 @@
 #include "engine/app/Application.h"
+#include "engine/base/Log.h"
 #include "engine/base/Resources.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/SaveFile.h"
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <map>
 
 namespace engine {
 namespace {
@@ -20,7 +22,15 @@ namespace fs = std::filesystem;
 
 class Saves : public testing::Test {
 protected:
-    ~Saves() override { Settings::Close(); }
+    Saves() {
+        _listener = Log::AddListener([this](LogLevel level, std::string_view text) {
+            if (level == LogLevel::Warning) warnings.emplace_back(text);
+        });
+    }
+    ~Saves() override {
+        Settings::Close();
+        Log::RemoveListener(_listener);
+    }
 
     /// What the next start would find if the process died now; 0 for nothing.
     int OnDisk(const std::string& key) {
@@ -63,6 +73,10 @@ protected:
 
     TempFolder folder;
     const fs::path file = folder.path() / "save.db";
+    std::vector<std::string> warnings;
+
+private:
+    int _listener;
 };
 
 TEST_F(Saves, KeepValuesWithTheirTypesAndTheWrongTypeIsAbsent) {
@@ -83,6 +97,11 @@ TEST_F(Saves, KeepValuesWithTheirTypesAndTheWrongTypeIsAbsent) {
     EXPECT_EQ(Settings::GetInt("float", 99), 99);
     EXPECT_EQ(Settings::GetInt("string", 99), 99);
     EXPECT_EQ(Settings::GetString("int", "none"), "none");
+    EXPECT_EQ(Settings::GetInt("float", 99), 99);
+    ASSERT_EQ(warnings.size(), 3) << "once for each key";
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("float is read as an integer but holds a fraction"),
+                                               testing::HasSubstr("string is read as an integer but holds a text"),
+                                               testing::HasSubstr("int is read as a text but holds an integer")));
 }
 
 TEST_F(Saves, AreWrittenWithinHalfASecondButALazyKeyAloneWaits) {
@@ -153,6 +172,113 @@ TEST_F(Saves, ADamagedFileIsMovedAsideAndTheCopyOfTheLastGoodStartIsUsed) {
     }
 }
 
+fs::path Beside(const fs::path& file, std::string_view suffix) {
+    return fs::path(file) += suffix;
+}
+
+/// Writes over the bytes of a file from `at` on.
+void Overwrite(const fs::path& file, std::size_t at, std::string_view bytes) {
+    std::string content = ReadFile(file);
+    content.replace(at, bytes.size(), bytes);
+    ReplaceFile(file, content);
+}
+
+struct FileDamage {
+    const char* name;
+    /// Or else it was closed; either way its copy was kept as it was opened.
+    bool wasKilled;
+    void (*apply)(const fs::path& file);
+};
+
+class DamagedSaves : public Saves, public testing::WithParamInterface<FileDamage> {};
+
+TEST_P(DamagedSaves, AreMovedAsideWithTheirJournalAndTheCopyOfTheLastGoodStartTakesTheirPlace) {
+    Settings::Open(file);
+    Settings::SetInt("money", 500);
+    Settings::SetString("filler", std::string(20'000, 'f'));
+    Settings::Close();
+    if (GetParam().wasKilled) {
+        Kill(StartSaver(3));
+    } else {
+        Settings::Open(file);
+        Settings::SetInt("money", 600);
+        Settings::Close();
+    }
+    GetParam().apply(file);
+    std::map<std::string, std::string> damaged;
+    for (const char* part : {"", "-wal"})
+        if (fs::exists(Beside(file, part))) damaged[fmt::format("save.db.damaged{}", part)] = ReadFile(Beside(file, part));
+
+    Settings::Open(file);
+
+    EXPECT_EQ(Settings::GetInt("money"), 500);
+    EXPECT_EQ(Settings::GetString("filler"), std::string(20'000, 'f'));
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_THAT(warnings[0], testing::HasSubstr("the game goes on from the copy of the last good start"));
+    for (const auto& [aside, content] : damaged) {
+        EXPECT_THAT(warnings[0], testing::HasSubstr((folder.path() / aside).string()));
+        EXPECT_TRUE(ReadFile(folder.path() / aside) == content) << aside;
+    }
+    Settings::Close();
+    const fs::path copy = folder.path() / "save.db.good";
+    EXPECT_EQ(SaveFile::Verdict(copy), "ok");
+    EXPECT_EQ(SaveFile::Peek(copy).at("money"), Settings::Value(500));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, DamagedSaves,
+    testing::Values(FileDamage{"CutInsideAPage", false, [](const fs::path& file) { fs::resize_file(file, 4096 + 904); }},
+                    FileDamage{"CutByOneByte", false, [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) - 1); }},
+                    FileDamage{"CutAtAPage", false, [](const fs::path& file) { fs::resize_file(file, 2 * 4096); }},
+                    FileDamage{"BitsFlippedInAPageHeader", false, [](const fs::path& file) { Overwrite(file, 4096, "\xFF\xFF"); }},
+                    FileDamage{"WrittenByANewerSqlite", false, [](const fs::path& file) { Overwrite(file, 18, "\x03"); }},
+                    FileDamage{"ReadableOnlyByANewerSqlite", false, [](const fs::path& file) { Overwrite(file, 19, "\x03"); }},
+                    FileDamage{"Deleted", false, [](const fs::path& file) { fs::remove(file); }},
+                    FileDamage{"DeletedButItsJournal", true, [](const fs::path& file) { fs::remove(file); }},
+                    FileDamage{"DeletedWithItsJournal", true,
+                               [](const fs::path& file) {
+                                   for (const char* part : {"", "-wal", "-shm"}) fs::remove(Beside(file, part));
+                               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Saves, ACopyThatFailsItsCheckGivesWayToTheOneBefore) {
+    for (const int money : {400, 500, 600}) {
+        Settings::Open(file);
+        Settings::SetInt("money", money);
+    }
+    Settings::Close();
+    ReplaceFile(file, "this is no database");
+    ReplaceFile(folder.path() / "save.db.good", "nor is this");
+
+    Settings::Open(file);
+
+    EXPECT_EQ(Settings::GetInt("money"), 400);
+    EXPECT_EQ(ReadFile(folder.path() / "save.db.damaged"), "this is no database");
+    EXPECT_EQ(ReadFile(folder.path() / "save.db.damaged2"), "nor is this");
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_THAT(warnings[0], testing::HasSubstr("the copy of the start before it"));
+}
+
+TEST_F(Saves, WithoutACopyADamagedSaveIsKeptAsideAndANewGameBegins) {
+    ReplaceFile(file, "this is no database");
+
+    Settings::Open(file);
+
+    EXPECT_FALSE(Settings::HasKey("money"));
+    EXPECT_EQ(ReadFile(folder.path() / "save.db.damaged"), "this is no database");
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_THAT(warnings[0], testing::HasSubstr("the game begins anew"));
+}
+
+TEST_F(Saves, AFirstStartIsANewGameWithoutAWord) {
+    Settings::Open(file);
+    Settings::SetInt("money", 1);
+    Settings::Close();
+
+    EXPECT_THAT(warnings, testing::IsEmpty());
+    EXPECT_EQ(SaveFile::Peek(folder.path() / "save.db.good"), SaveFile::Values());
+}
+
 TEST_F(Saves, AFolderThatTakesNoFileIsReportedOnceAndTheGameGoesOn) {
     ReplaceFile(folder.path() / "file", "");
     test::ExpectError("progress cannot be saved");
@@ -209,6 +335,7 @@ TEST_P(FaultyDisks, AreReportedOnceWhilePlayGoesOnAndTheSaveIsWrittenWhenTheDisk
     fault.reset();
     test::RunSeconds(6);
     EXPECT_EQ(OnDisk("money"), 600);
+    EXPECT_FALSE(fs::exists(folder.path() / "save.db.damaged")) << "a save that a broken disk cannot write is not damaged";
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, FaultyDisks,

@@ -1,0 +1,219 @@
+#include "stress/SaveFiles.h"
+
+#include "engine/base/Resources.h"
+#include "engine/storage/AtomicFile.h"
+#include "playtest/Refusal.h"
+#include "stress/Dice.h"
+#include "stress/Mode.h"
+#include "stress/Monkey.h"
+#include "stress/Plan.h"
+#include "stress/Trials.h"
+
+#include <fmt/ranges.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <optional>
+
+// Damage to the save file itself, as a power cut, a full disk, a bad copy or a hostile player leave it. The save is written as two starts
+// leave it, the second of which kept a copy of the first; it is then damaged, and the game started on it.
+namespace stress {
+namespace {
+
+namespace fs = std::filesystem;
+
+using engine::SaveFile;
+
+constexpr int TOUCHES = 40;
+constexpr std::uint8_t VERSIONS[] = {0, 1, 2, 3, 255};
+
+/// What the start must have read.
+enum class Outcome {
+    /// The copy of the last start.
+    Copy,
+    /// That, or the save as the last start left it, when what the damage took was not in use.
+    CopyOrSave,
+    /// Either, or a save that passed SQLite's check: a flip inside a saved value cannot be told from a change.
+    CopyOrPassingSave,
+};
+
+struct Harm {
+    std::string name;
+    /// Done to the save of a game that was killed after it wrote, so that its journal is there; else of one that quit.
+    bool ofKilledGame = false;
+    Outcome outcome = Outcome::Copy;
+    std::function<void(const fs::path& file)> apply;
+};
+
+/// Two starts of the game, as far as its save is concerned: the second added a key to what the first stored.
+struct SavedTwice {
+    fs::path folder;
+    Save copy;
+    Save last;
+};
+
+fs::path Beside(const fs::path& file, std::string_view suffix) {
+    return fs::path(file) += suffix;
+}
+
+/// Opens the save, which keeps a copy of it, and writes these values into it. It is closed then, or with `isKilled` the process ends
+/// without a word, which leaves the journal as a kill does.
+void Write(const fs::path& file, const Save& save, bool isKilled = false) {
+    Save read;
+    SaveFile opened(file, read);
+    SaveFile::Keys keys;
+    for (const auto& entry : save) keys.insert(entry.first);
+    if (!opened.Write(save, keys)) playtest::Refuse("the save to damage could not be written");
+    if (isKilled) std::_Exit(EXIT_SUCCESS);
+}
+
+SavedTwice SaveTwice(const Mode& mode, const Save& sound, bool isKilled, const Trials& trials, const fs::path& folder) {
+    const fs::path file = folder / mode.fileName();
+    fs::create_directories(folder);
+    Write(file, sound);
+    Save last = sound;
+    last["stress_second_start"] = 1;
+    if (!isKilled) {
+        Write(file, last);
+        return {folder, SaveFile::Peek(Beside(file, ".good")), SaveFile::Peek(file)};
+    }
+    waitpid(trials.Spawn([&] { Write(file, last, true); }), nullptr, 0);
+    if (!fs::exists(Beside(file, "-wal"))) playtest::Refuse("the killed game left no journal");
+    return {folder, SaveFile::Peek(Beside(file, ".good")), {}};
+}
+
+void Flip(const fs::path& file, std::size_t bit) {
+    std::string content = engine::ReadFile(file);
+    content.at(bit / 8) = static_cast<char>(content.at(bit / 8) ^ (1 << bit % 8));
+    engine::ReplaceFile(file, content);
+}
+
+void SetByte(const fs::path& file, std::size_t at, std::uint8_t value) {
+    std::string content = engine::ReadFile(file);
+    content.at(at) = static_cast<char>(value);
+    engine::ReplaceFile(file, content);
+}
+
+std::size_t PageSize(const std::string& content) {
+    const std::size_t size = static_cast<std::uint8_t>(content.at(16)) << 8 | static_cast<std::uint8_t>(content.at(17));
+    return size == 1 ? 65'536 : size;
+}
+
+/// In the short run, one of each family at random.
+std::vector<Harm> Harms(const Plan& plan, const fs::path& file) {
+    const std::string content = engine::ReadFile(file);
+    const std::size_t page = PageSize(content);
+    Dice dice(plan.seed);
+    std::vector<std::vector<Harm>> families(5);
+
+    for (std::size_t start = 0; start < content.size(); start += page)
+        for (const std::size_t within : {std::size_t(0), std::size_t(1), page / 2, page - 1})
+            if (start + within < content.size())
+                families[within == 0 ? 0 : 1].push_back({fmt::format("cut at {}", start + within), false, Outcome::CopyOrSave,
+                                                         [at = start + within](const fs::path& file) { fs::resize_file(file, at); }});
+
+    const auto remove = [](const std::vector<std::string_view>& parts) {
+        return [parts](const fs::path& file) {
+            for (const std::string_view part : parts) fs::remove(Beside(file, part));
+        };
+    };
+    families[2] = {{"deleted", false, Outcome::Copy, remove({""})},
+                   {"deleted, its journal left", true, Outcome::Copy, remove({""})},
+                   {"deleted with its journal", true, Outcome::Copy, remove({"", "-wal", "-shm"})}};
+
+    for (const std::uint8_t writer : VERSIONS)
+        for (const std::uint8_t reader : VERSIONS)
+            families[3].push_back({fmt::format("versions {} {}", writer, reader), false,
+                                   writer > 2 || reader > 2 ? Outcome::Copy : Outcome::CopyOrSave, [=](const fs::path& file) {
+                                       SetByte(file, 18, writer);
+                                       SetByte(file, 19, reader);
+                                   }});
+
+    for (int flip = 0; flip < plan.Amount(1, 300); ++flip) {
+        const std::size_t bit = dice.Below(content.size() * 8);
+        families[4].push_back(
+            {fmt::format("bit {}", bit), false, Outcome::CopyOrPassingSave, [bit](const fs::path& file) { Flip(file, bit); }});
+    }
+
+    std::vector<Harm> harms;
+    for (auto& family : families) {
+        if (plan.isLong || plan.amount > 0)
+            std::ranges::move(family, std::back_inserter(harms));
+        else
+            harms.push_back(dice.Pick(family));
+    }
+    return harms;
+}
+
+/// What the store holds under these keys.
+Save Held(const Save& keysOf, const Save& orOf) {
+    Save held;
+    for (const Save* keys : {&keysOf, &orOf})
+        for (const auto& entry : *keys)
+            if (const auto value = engine::Settings::Get(entry.first)) held[entry.first] = *value;
+    return held;
+}
+
+Save Restricted(const Save& save, const Save& keysOf, const Save& orOf) {
+    Save restricted;
+    for (const auto& [key, value] : save)
+        if (keysOf.contains(key) || orOf.contains(key)) restricted[key] = value;
+    return restricted;
+}
+
+/// The keys whose values differ, or that one of the two lacks.
+std::vector<std::string> Differences(const Save& one, const Save& other) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : one)
+        if (const auto found = other.find(key); found == other.end() || found->second != value) keys.push_back(key);
+    for (const auto& entry : other)
+        if (!one.contains(entry.first)) keys.push_back(entry.first);
+    return keys;
+}
+
+void StartDamaged(const Mode& mode, const Harm& harm, const SavedTwice& saved, std::uint32_t seed, const Trials& trials) {
+    const fs::path folder = trials.FreshFolder();
+    fs::copy(saved.folder, folder);
+    const fs::path file = folder / mode.fileName();
+    harm.apply(file);
+    const std::optional<std::string> damaged = fs::exists(file) ? std::optional(engine::ReadFile(file)) : std::nullopt;
+    const fs::path aside = Beside(file, ".damaged");
+
+    Save read;
+    {
+        playtest::Driver driver(mode.options(folder, seed));
+        read = Held(saved.copy, saved.last);
+        const bool isCopy = read == saved.copy;
+        const bool isSave = harm.outcome != Outcome::Copy && read == saved.last;
+        // A flip in the name of the key that the second start added makes a save that was kept look like the copy.
+        const bool isKept = harm.outcome == Outcome::CopyOrPassingSave && !fs::exists(aside);
+        if (!isCopy && !isSave && !isKept)
+            playtest::Refuse("the start read neither the copy of the last start nor the save; they differ in {} and {}",
+                             fmt::join(Differences(read, saved.copy), ", "), fmt::join(Differences(read, saved.last), ", "));
+        if (isCopy && !isKept && damaged && (!fs::exists(aside) || engine::ReadFile(aside) != *damaged))
+            playtest::Refuse("the damaged save was not kept aside as it was");
+        Monkey monkey(driver, seed);
+        monkey.GoHome();
+        monkey.Play(TOUCHES);
+    }
+    const fs::path copy = Beside(file, ".good");
+    if (const std::string verdict = SaveFile::Verdict(copy); verdict != "ok") playtest::Refuse("the copy that it kept fails: {}", verdict);
+    if (Restricted(SaveFile::Peek(copy), saved.copy, saved.last) != read) playtest::Refuse("the copy that it kept is not what it read");
+}
+
+} // namespace
+
+void DamageSaveFiles(const Plan& plan, Trials& trials) {
+    const engine::TempFolder saves;
+    for (const Mode& mode : MODES) {
+        const Save sound = mode.AdvancedSave();
+        const SavedTwice quit = SaveTwice(mode, sound, false, trials, saves.path() / mode.name / "quit");
+        const SavedTwice killed = SaveTwice(mode, sound, true, trials, saves.path() / mode.name / "killed");
+        for (const Harm& harm : Harms(plan, quit.folder / mode.fileName()))
+            trials.Run(fmt::format("{}/file/{}", mode.name, harm.name),
+                       [&] { StartDamaged(mode, harm, harm.ofKilledGame ? killed : quit, plan.seed, trials); });
+    }
+}
+
+} // namespace stress
