@@ -5,6 +5,7 @@
 #include "engine/app/Desktop.h"
 #include "engine/app/Frame.h"
 #include "engine/base/DataError.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Resources.h"
 #include "engine/scene/Scene.h"
@@ -39,7 +40,9 @@ void Launch::Prepare(const LaunchOptions& options) {
 }
 
 void Launch::Start() {
+    // A file that the game needs and cannot read ends it, rather than leave it stuck or broken.
     engine::Scene::onLoadFailed = &engine::Application::Fail;
+    engine::Log::onDataErrorUnhandled = &engine::Application::Fail;
     try {
         platform::StartServices();
         engine::Scene::Load("Boot");
