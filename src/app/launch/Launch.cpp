@@ -10,6 +10,7 @@
 #include "engine/base/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/text/Fonts.h"
 #include "platform/Services.h"
 
 namespace pumvale {
@@ -44,6 +45,7 @@ void Launch::Start() {
     engine::Scene::onLoadFailed = &engine::Application::Fail;
     engine::Log::onDataErrorUnhandled = &engine::Application::Fail;
     try {
+        engine::ui::Fonts::Require();
         platform::StartServices();
         engine::Scene::Load("Boot");
     } catch (const engine::DataError& error) {
