@@ -6,8 +6,9 @@
 
 int main(int argc, char** argv) {
     using namespace stress;
-    const std::map<std::string, void (*)(const Plan&, Trials&)> kinds = {
-        {"touches", TouchAtRandom}, {"saves", SpoilSaves}, {"kills", KillAtMoments}, {"hours", PlayForHours}, {"fuzz", FuzzLoaders}};
+    const std::map<std::string, void (*)(const Plan&, Trials&)> kinds = {{"touches", TouchAtRandom}, {"saves", SpoilSaves},
+                                                                         {"kills", KillAtMoments},   {"hours", PlayForHours},
+                                                                         {"fuzz", FuzzLoaders},      {"assets", DamageAssets}};
 
     Plan plan;
     std::string kind, only;

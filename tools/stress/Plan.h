@@ -22,5 +22,6 @@ void SpoilSaves(const Plan& plan, Trials& trials);
 void KillAtMoments(const Plan& plan, Trials& trials);
 void PlayForHours(const Plan& plan, Trials& trials);
 void FuzzLoaders(const Plan& plan, Trials& trials);
+void DamageAssets(const Plan& plan, Trials& trials);
 
 } // namespace stress

@@ -5,10 +5,12 @@
 #include "engine/app/Desktop.h"
 #include "engine/app/Frame.h"
 #include "engine/base/DataError.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/text/Fonts.h"
 #include "platform/Services.h"
 
 namespace pumvale {
@@ -39,8 +41,11 @@ void Launch::Prepare(const LaunchOptions& options) {
 }
 
 void Launch::Start() {
+    // A file that the game needs and cannot read ends it, rather than leave it stuck or broken.
     engine::Scene::onLoadFailed = &engine::Application::Fail;
+    engine::Log::onDataErrorUnhandled = &engine::Application::Fail;
     try {
+        engine::ui::Fonts::Require();
         platform::StartServices();
         engine::Scene::Load("Boot");
     } catch (const engine::DataError& error) {

@@ -5,6 +5,8 @@
 #include "engine/scene/Steps.h"
 #include "engine/storage/Settings.h"
 
+#include <atomic>
+#include <mutex>
 #include <set>
 #include <utility>
 
@@ -14,7 +16,8 @@ namespace {
 bool windowHasFocus = true;
 bool announcedFocus = true;
 std::set<PauseReason> pauseReasons;
-bool quitting = false;
+std::atomic<bool> quitting = false;
+std::mutex failureMutex;
 std::optional<std::string> failureMessage;
 
 void AnnounceFocus() {
@@ -67,7 +70,10 @@ void Application::Quit() {
 
 void Application::Fail(const std::string& message) {
     Log::Error("{}", message);
-    if (!failureMessage) failureMessage = message;
+    {
+        const std::scoped_lock lock(failureMutex);
+        if (!failureMessage) failureMessage = message;
+    }
     Quit();
 }
 
@@ -75,7 +81,8 @@ bool Application::isQuitting() {
     return quitting;
 }
 
-const std::optional<std::string>& Application::failure() {
+std::optional<std::string> Application::failure() {
+    const std::scoped_lock lock(failureMutex);
     return failureMessage;
 }
 

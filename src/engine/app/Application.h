@@ -46,12 +46,12 @@ public:
     /// A pause also takes the focus away, and writes the saves.
     static void SetPaused(PauseReason reason, bool paused);
 
-    /// Ends the application in good order after this frame.
+    /// Ends the application in good order after this frame. These four may be called on any thread.
     static void Quit();
     /// The game cannot go on: logs the message as an error, and ends with it and a status that is not zero.
     static void Fail(const std::string& message);
     static bool isQuitting();
-    static const std::optional<std::string>& failure();
+    static std::optional<std::string> failure();
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/base/Log.h"
 
+#include "engine/base/DataError.h"
+
 #include <atomic>
 #include <cstdio>
 #include <map>
@@ -52,6 +54,14 @@ void Log::RemoveListener(int id) {
 
 int Log::errorCount() {
     return State().errors;
+}
+
+void Log::Uncaught(std::string_view what, const std::exception& error) {
+    const std::string message = fmt::format("{}: {}", what, error.what());
+    if (dynamic_cast<const DataError*>(&error) && onDataErrorUnhandled)
+        onDataErrorUnhandled(message);
+    else
+        Write(LogLevel::Error, message);
 }
 
 } // namespace engine

@@ -35,11 +35,31 @@ public:
     static void RemoveListener(int id);
 
     static int errorCount();
+
+    /// Where a `DataError` goes that reached one of the guards around steps, timers, answers and the like: none of them knows how to
+    /// do without the file, so the application ends with the message. Unset, it is logged as an error like any other. Called on any thread.
+    static inline std::function<void(const std::string&)> onDataErrorUnhandled;
+    /// Logs what ended some work as an error of `what`, or hands a `DataError` to `onDataErrorUnhandled`.
+    static void Uncaught(std::string_view what, const std::exception& error);
 };
 
-/// Runs `work`; an exception from it is logged as an error of `what` and goes no further. Returns whether it ran through.
+/// Runs `work`; an exception from it goes no further, and is logged as an error of `what` by `Log::Uncaught`. Returns whether it ran
+/// through.
 template <class F>
 bool Guarded(std::string_view what, F&& work) {
+    try {
+        work();
+        return true;
+    } catch (const std::exception& error) {
+        Log::Uncaught(what, error);
+        return false;
+    }
+}
+
+/// As `Guarded`, for work that the game can do without, such as reading a file that may be missing or malformed: whatever it throws,
+/// a `DataError` too, is only logged.
+template <class F>
+bool Dispensable(std::string_view what, F&& work) {
     try {
         work();
         return true;

@@ -68,7 +68,7 @@ void Steps::Quit() {
 }
 
 void Steps::Report(const Component& component, const std::exception& error) {
-    Log::Error("{} on \"{}\": {}", TypeName(typeid(component)), component.object().Path(), error.what());
+    Log::Uncaught(fmt::format("{} on \"{}\"", TypeName(typeid(component)), component.object().Path()), error);
 }
 
 } // namespace engine

@@ -21,7 +21,7 @@ public:
     static void Pause(bool paused);
     static void Quit();
 
-    /// Runs one step; an exception from it is logged with the component's type and place.
+    /// Runs one step; an exception from it goes to `Log::Uncaught` with the component's type and place.
     template <class... Params, class... Args>
     static void Call(Component& component, void (Component::*step)(Params...), Args&&... args) {
         try {

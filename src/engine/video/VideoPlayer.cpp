@@ -32,7 +32,7 @@ void VideoPlayer::Play() {
     if (url.starts_with("http://") || url.starts_with("https://"))
         _download = std::make_unique<HttpRequest>(url);
     else
-        Guarded("A video", [this] { Begin(ReadFile(Resources::root() / url)); });
+        Dispensable("A video", [this] { Begin(ReadFile(Resources::root() / url)); });
 }
 
 void VideoPlayer::Stop() {
@@ -63,7 +63,7 @@ void VideoPlayer::PollDownload() {
     if (_download->Poll()) return;
     const std::unique_ptr<HttpRequest> download = std::move(_download);
     if (download->isComplete() && download->error().empty())
-        Guarded("A video", [&] { Begin(download->body()); });
+        Dispensable("A video", [&] { Begin(download->body()); });
     else
         Log::Error("A video could not be downloaded. {}", download->error());
 }

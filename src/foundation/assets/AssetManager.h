@@ -30,7 +30,7 @@ public:
     template <class T>
     static Asset<T> LoadNow(std::string_view url) {
         Asset<T> asset;
-        engine::Guarded(url, [&] {
+        engine::Dispensable(url, [&] {
             if constexpr (std::is_same_v<T, engine::Prefab>)
                 asset = T::Load(url);
             else

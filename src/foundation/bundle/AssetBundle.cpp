@@ -63,7 +63,7 @@ Untyped AssetBundle::Load(std::type_index type, const std::string& assetName) {
 
     for (const std::string_view extension : kind->extensions) {
         const auto file = _files.find(assetName + std::string(extension));
-        if (!asset && file != _files.end()) engine::Guarded(_name, [&] { asset = kind->make(assetName, file->second); });
+        if (!asset && file != _files.end()) engine::Dispensable(_name, [&] { asset = kind->make(assetName, file->second); });
     }
     return asset;
 }

@@ -15,7 +15,7 @@ std::shared_ptr<AssetBundle> CreateBundle(const std::string& path) {
     const auto create = [&bundle](const std::filesystem::path& file, const Bytes& bytes) {
         if (bytes) bundle = AssetBundle::LoadFromMemory(file.filename().string(), *bytes);
     };
-    engine::Guarded(path, [&] { AssetFileUtil::FetchRawBytesInStreamAsync(path, calleeStrBytes2Void::Unowned(create), true); });
+    engine::Dispensable(path, [&] { AssetFileUtil::FetchRawBytesInStreamAsync(path, calleeStrBytes2Void::Unowned(create), true); });
     return bundle;
 }
 

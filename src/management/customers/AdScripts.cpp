@@ -52,7 +52,7 @@ void AdScripts::CreateCustomerDrink() {
 void CustomerManager::SpawnStaged(const CustomerSetting& setting, engine::Vec3 position, std::shared_ptr<CustomerFitnessData> data,
                                   bool needItem) {
     engine::SceneObject& model = GetSkinOutLook(setting.customerIdx).Instantiate();
-    Spawn(position).InitOnGym(setting.customerIdx, model, std::move(data), needItem);
+    Spawn(position, setting.customerIdx, model, std::move(data), needItem);
     model.GetComponent<SkinControl>()->SetSkin(setting.lstSkin, setting.colorIdx);
 }
 

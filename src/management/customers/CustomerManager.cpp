@@ -72,15 +72,18 @@ std::shared_ptr<CustomerFitnessData> CustomerManager::ApplyCustomerData(PlayerTy
     return data;
 }
 
-Customer& CustomerManager::Spawn(engine::Vec3 position) {
-    return *_lstAllCustomers.emplace_back(_customerPrefab.Instantiate(position, engine::NO_ROTATION).GetComponent<Customer>());
+Customer& CustomerManager::Spawn(engine::Vec3 position, PlayerType type, engine::SceneObject& model,
+                                 std::shared_ptr<CustomerFitnessData> data, bool needItem) {
+    Customer& customer = *_customerPrefab.Instantiate(position, engine::NO_ROTATION).GetComponent<Customer>();
+    customer.InitOnGym(type, model, std::move(data), needItem);
+    _lstAllCustomers.emplace_back(customer);
+    return customer;
 }
 
 Customer& CustomerManager::CreatCustomer(engine::Vec3 position, VipMark vip) {
     const auto type = static_cast<PlayerType>(engine::Random::Range(0, static_cast<int>(_skinPrefabArr.size())));
-    Customer& customer = Spawn(position);
-    customer.Init(type, GetSkinOutLook(type).Instantiate(), ApplyCustomerData(type, vip));
-    return customer;
+    engine::SceneObject& model = GetSkinOutLook(type).Instantiate();
+    return Spawn(position, type, model, ApplyCustomerData(type, vip), false);
 }
 
 void CustomerManager::CreatCustomer(const engine::Transform& anchor, int num) {

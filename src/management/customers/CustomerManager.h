@@ -63,8 +63,9 @@ protected:
 
 private:
     void OnUpdate() override;
-    /// A listed customer that still needs its `Init`.
-    Customer& Spawn(engine::Vec3 position);
+    /// A customer in its look, listed only once it has been given that and its data, so that nobody meets one half made.
+    Customer& Spawn(engine::Vec3 position, PlayerType type, engine::SceneObject& model, std::shared_ptr<CustomerFitnessData> data,
+                    bool needItem);
     void SpawnStaged(const CustomerSetting& setting, engine::Vec3 position, std::shared_ptr<CustomerFitnessData> data, bool needItem);
     /// Makes this the only pending run of the step.
     void Arm(float seconds, void (CustomerManager::*step)());

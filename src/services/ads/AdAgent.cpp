@@ -43,7 +43,9 @@ void AdAgent::InitAd() {
     ADTrader::inst().InitAd();
     ThirdSDK::inst().AddListener(THIRD_EVENT_TYPE::TET_AD_INIT_COMPLETE, {this, &AdAgent::OnAdInitComplete});
     // A broken configuration costs the adverts, but not the rest of the start-up.
-    engine::Guarded("deploying the adverts", [] { ADTrader::inst().Deploy(RmtCfgDef::ReadAdDefaultCfg()); });
+    // Without them the game goes on, and the advert buttons stay dark.
+    engine::Dispensable(fmt::format("deploying the adverts of {}.json", RmtCfgDef::AD_CFG_FILE),
+                        [] { ADTrader::inst().Deploy(RmtCfgDef::ReadAdDefaultCfg()); });
 }
 
 void AdAgent::OnAdInitComplete() {

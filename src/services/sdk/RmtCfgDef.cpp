@@ -12,7 +12,7 @@ void RmtCfgDef::InitDefault() {
 }
 
 std::string RmtCfgDef::ReadAdDefaultCfg() {
-    return engine::Resources::Require<engine::TextAsset>("cfg/AdCfg")->text;
+    return engine::Resources::Require<engine::TextAsset>(AD_CFG_FILE)->text;
 }
 
 } // namespace pumvale

@@ -19,6 +19,8 @@ public:
     /// Null until `InitDefault`.
     static inline engine::Json defaultCfg;
     static inline std::string AdCfgDefault;
+    /// The resource that holds the advert configuration that the game comes with.
+    static constexpr char AD_CFG_FILE[] = "cfg/AdCfg";
 
     /// Only the first call acts.
     static void InitDefault();

@@ -1,4 +1,6 @@
 #include "engine/app/Application.h"
+#include "engine/base/DataError.h"
+#include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Probe.h"
@@ -97,6 +99,27 @@ TEST(Frame, GoesOnAfterAnExceptionFromAnywhere) {
     test::RunFrames(1);
 
     EXPECT_THAT(Probe::TakeNotes(), ElementsAre("Faulty update", "Sound update", "Faulty late", "Sound late"));
+}
+
+TEST(Frame, AFileThatCannotBeReadEndsTheApplicationFromAnywhereUnlessTheWorkIsDispensable) {
+    Log::onDataErrorUnhandled = &Application::Fail;
+    const auto missing = [] { throw DataError("models/gone.glb: the file is missing"); };
+    Probe& faulty = Probe::Create("Faulty");
+    faulty.on["update"] = missing;
+    faulty.StartRoutine(CallAfterWait(NextFrame(), missing));
+    faulty.CallAfter(0, [] { throw std::runtime_error("boom"); });
+    tween::Delay(faulty, 0, missing);
+    Application::onEveryFrame += {&faulty, missing};
+    for (const char* source : {"a video: models/gone.glb", "a frame listener: models/gone.glb", "\"Faulty\": models/gone.glb",
+                               "\"Faulty\": models/gone.glb", "\"Faulty\": boom", "tween: models/gone.glb"})
+        test::ExpectError(source);
+
+    EXPECT_FALSE(Dispensable("a video", missing));
+    EXPECT_FALSE(Application::isQuitting());
+    test::RunFrames(1);
+
+    EXPECT_TRUE(Application::isQuitting());
+    EXPECT_EQ(Application::failure(), "a frame listener: models/gone.glb: the file is missing");
 }
 
 TEST(Frame, GameTimeIsCappedAndStandsStillUntilEveryPauseIsOver) {

@@ -1,6 +1,9 @@
+#include "engine/base/DataError.h"
+#include "engine/storage/TempFolder.h"
 #include "engine/ui/UiTest.h"
 #include "engine/ui/package/Package.h"
 #include "engine/ui/package/Strings.h"
+#include "engine/ui/text/Fonts.h"
 #include "engine/ui/text/MarkupParser.h"
 
 namespace engine::ui {
@@ -45,6 +48,14 @@ TEST_F(UiText, FallbacksCoverEveryLanguageAndWhatIsLeftIsCounted) {
     EXPECT_EQ(Stage::missingGlyphs(), 2);
     text.SetVisible(false);
     EXPECT_EQ(Stage::missingGlyphs(), 0);
+}
+
+TEST_F(UiText, WithNoFontAtAllEveryCharacterIsMissingAndTheStartSaysSo) {
+    const TempFolder empty;
+    setenv("FONTCONFIG_SYSROOT", empty.path().c_str(), 1);
+    Make("text='Go [img=quarters] on'");
+    EXPECT_EQ(Stage::missingGlyphs(), 4);
+    EXPECT_THROW(Fonts::Require(), DataError);
 }
 
 TEST_F(UiText, VariablesAreFilledInTheTranslation) {

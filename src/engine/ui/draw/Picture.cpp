@@ -83,7 +83,7 @@ std::size_t Picture::CopyFor(float pixelsPerUnit) const {
 
 void Picture::Pack(Copies& copies, std::size_t largest, bool gray) const {
     Ready ready;
-    Guarded("drawing a picture", [&] {
+    Dispensable("drawing a picture", [&] {
         const auto [preparedLargest, preparedGray] = _preparedFor;
         if (_preparing.valid() && (preparedLargest > largest || preparedGray != gray)) _preparing.get();
         ready = _preparing.valid() ? _preparing.get() : Prepare(largest, gray);

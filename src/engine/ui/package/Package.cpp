@@ -117,7 +117,9 @@ void Package::ReadPictureSettings(const Element& settings) {
     settings.Allow({"name", "slice", "density"});
     for (const std::string_view pictureName : syntax::Items(settings.Require("name"), ' ')) {
         const auto found = _pictures.find(pictureName);
-        if (found == _pictures.end()) settings.Fail(fmt::format("there is no picture \"{}\"", pictureName));
+        if (found == _pictures.end())
+            settings.Fail(fmt::format("there is no picture \"{}\": {} is missing", pictureName,
+                                      _files->DisplayName(std::string(pictureName) + ".png")));
         Picture& picture = *found->second;
         picture.density = settings.Get("density", syntax::Positive, picture.density);
         picture.slice = settings.Get("slice", syntax::Borders, picture.slice);

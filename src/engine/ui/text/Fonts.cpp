@@ -1,11 +1,14 @@
 #include "engine/ui/text/Fonts.h"
 
+#include "engine/base/DataError.h"
 #include "engine/ui/text/Font.h"
 
+#include <fmt/core.h>
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
@@ -32,7 +35,14 @@ std::filesystem::path Search(const char* pattern) {
     return found;
 }
 
-/// A font that is looked for, first where Debian puts it, when it is first asked for.
+/// Where Debian puts a font. Fontconfig reads every path below its system root, if one is set, and so does this.
+std::filesystem::path UsualPlace(const char* file) {
+    const char* root = std::getenv("FONTCONFIG_SYSROOT");
+    return root && *root ? std::filesystem::path(root) / std::filesystem::path(file).relative_path() : file;
+}
+
+/// A font that is looked for, first where Debian puts it, when it is first asked for. Fontconfig offers the nearest font it has in
+/// place of one that is not installed, so only a machine with no fonts at all lacks one.
 struct InstalledFont {
     const char* usualFile;
     const char* pattern;
@@ -42,7 +52,8 @@ struct InstalledFont {
 
     Font* Open() {
         if (!std::exchange(isSought, true)) {
-            const std::filesystem::path file = std::filesystem::exists(usualFile) ? usualFile : Search(pattern);
+            const std::filesystem::path usual = UsualPlace(usualFile);
+            const std::filesystem::path file = std::filesystem::exists(usual) ? usual : Search(pattern);
             if (!file.empty()) font = std::make_unique<Font>(file, thickening);
         }
         return font.get();
@@ -93,8 +104,14 @@ const std::string& Fonts::defaultName() {
     return chosenName;
 }
 
+void Fonts::Require() {
+    if (!heavy.Open())
+        throw DataError(
+            fmt::format("no text can be set: no font is installed, not even one in place of \"{}\" ({})", heavy.pattern, heavy.usualFile));
+}
+
 std::vector<Font*> Fonts::Choose(std::u32string_view text) {
-    if (!heavy.Open()) return {};
+    if (!heavy.Open()) return std::vector<Font*>(text.size(), nullptr);
     // The heavy face has only the Han characters of Japanese. Two weights in one sentence look wrong, so it sets all or none.
     const bool isChinese = std::ranges::any_of(text, [](char32_t character) { return IsHan(character) && !heavy.Has(character); });
 

@@ -15,7 +15,9 @@ public:
     static void SetDefault(std::string_view name);
     static const std::string& defaultName();
 
-    /// The font for each character. One that no font has gets the first font, which draws a box. Empty when no font is installed.
+    /// Throws `DataError`, naming the heavy face, when there is not even a font to take its place.
+    static void Require();
+    /// The font for each character. One that no font has gets the first font, which draws a box. Null for each when no font is installed.
     static std::vector<Font*> Choose(std::u32string_view text);
 };
 

@@ -58,6 +58,10 @@ std::vector<Atom> Shape(const RichText& text) {
                              breaks[first] == LINEBREAK_ALLOWBREAK});
             continue;
         }
+        if (!fonts[first]) {
+            atoms.push_back({TextLayout::Piece{nullptr, 0, look}, 0, characters[first], breaks[first] == LINEBREAK_ALLOWBREAK});
+            continue;
+        }
         while (end < fonts.size() && fonts[end] == fonts[first] && text.looks[end].size == look.size && !text.looks[end].picture) ++end;
 
         const std::vector<ShapedGlyph> glyphs = fonts[first]->Shape(characters, first, end - first);
@@ -153,7 +157,7 @@ TextLayout TextLayout::Make(const RichText& text, const TextStyle& style, Vec2 r
                 Piece& piece = layout.pieces.emplace_back(atom.piece);
                 piece.pen = (pen + piece.pen) * layout.shrink;
                 piece.look.size *= layout.shrink;
-                if (piece.font && piece.glyph == 0) ++layout.missingGlyphs;
+                if (!piece.look.picture && piece.glyph == 0) ++layout.missingGlyphs;
             }
             pen.x += atom.advance;
         }
@@ -199,6 +203,7 @@ void TextLayout::Draw(const Pen& pen, const TextStyle& style, Vec2 corner) {
             draw(piece, piece.body, Vec2(0), !piece.outline ? pen.Ink(Color()) : piece.look.color ? pen.Ink(*piece.look.color) : ink);
             continue;
         }
+        if (!piece.look.picture) continue;
         const Rect box = PictureBox(piece.look);
         const Sprite& sprite = piece.look.picture->SpriteFor(pen, box.height / piece.look.picture->size().y);
         pen.Quad(sprite, corner + piece.pen + box.min(), corner + piece.pen + box.max(), pen.Ink(Color()));

@@ -14,7 +14,7 @@ struct TextLayout {
     static constexpr float UNBOUNDED = 1e9f;
     static constexpr float MIN_SHRINK = 0.5f;
 
-    /// A glyph, or a picture when it has no font.
+    /// A glyph, or a picture when it has no font. Neither is a character that no font could draw.
     struct Piece {
         Font* font = nullptr;
         std::uint32_t glyph = 0;
