@@ -36,14 +36,13 @@ void QuietHud(bool isQuiet) {
 
 } // namespace
 
-FitnessWindow::FitnessWindow(Customer* customer) : _customer(customer) {
-    _inst = this;
-}
+FitnessWindow::FitnessWindow(Customer* customer) : _customer(customer) {}
 
 void FitnessWindow::OnInit() {
     QuietHud(true);
     FullScreenWindow::OnInit();
     _uiPanel = skin<UIFitnessFrame>();
+    _inst = this;
     _uiPanel->PrgFitness->SetValue(0);
     if (const FitnessFacilities* machine = _customer ? _customer->curFitnessFacilities() : nullptr)
         _uiPanel->PrgFitness->SetMax(static_cast<float>(machine->GetFitnessCount(true)));

@@ -16,7 +16,7 @@ class UIPowerUpTipCom;
 /// Lies over a VIP's workout: its progress, the gains, and the tap that spurs the VIP on.
 class FitnessWindow final : public FullScreenWindow {
 public:
-    /// The latest one, for as long as it lives.
+    /// The latest one to be built, for as long as it lives.
     static engine::Ref<FitnessWindow> Inst() { return _inst; }
 
     explicit FitnessWindow(Customer* customer = nullptr);

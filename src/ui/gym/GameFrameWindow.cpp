@@ -23,6 +23,7 @@ constexpr float TIP_PAIR_X = 70;
 void GameFrameWindow::OnInit() {
     FullScreenWindow::OnInit();
     _uiPanel = skin<UIGameFrame>();
+    _inst = this;
     if (!GameManager::showGem()) {
         _uiPanel->ctrlState->SetPage("withoutGems");
         MsgType::RIDES_UNLOCKED += {this, &GameFrameWindow::OnRidesUnlock};

@@ -15,9 +15,9 @@ class UITipsUICom;
 /// The gym's HUD: the money, what the nearby stands are missing, and the button that gives a machine a new skin.
 class GameFrameWindow final : public FullScreenWindow {
 public:
+    /// Null until the HUD is built, and once it is gone.
     static engine::Ref<GameFrameWindow> Inst() { return _inst; }
 
-    GameFrameWindow() { _inst = this; }
     void Dispose() override;
 
     /// It goes quiet while the player works at a desk or watches a workout.

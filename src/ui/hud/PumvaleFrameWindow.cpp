@@ -29,6 +29,7 @@ constexpr engine::Vec2 POWER_TIP_REACH{150, 100};
 void PumvaleFrameWindow::OnInit() {
     FullScreenWindow::OnInit();
     _uiPanel = skin<UIPumvaleFrame>();
+    _inst = this;
     InitView();
     InitControl();
     _uiPanel->tlIn->Play({this, &PumvaleFrameWindow::CheckClickGuide});

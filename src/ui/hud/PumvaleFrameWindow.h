@@ -16,10 +16,8 @@ class UIPumvaleFrame;
 /// The main HUD. It turns the player's hold into training, runs the fatigue and the rest, and leads to upgrades, offers and races.
 class PumvaleFrameWindow final : public FullScreenWindow {
 public:
-    /// Null while the HUD is not open.
+    /// Null until the HUD is built, and once it is gone.
     static engine::Ref<PumvaleFrameWindow> Inst() { return _inst; }
-
-    PumvaleFrameWindow() { _inst = this; }
 
     // Set-up, tips, the power figure and the decoration list: PumvaleFrameWindow.cpp
 

@@ -35,6 +35,7 @@ constexpr float COURSE_START_Z = 1000;
 void RaceFrameWindow::OnInit() {
     FullScreenWindow::OnInit();
     _uiPanel = skin<UI::Game::UIRaceFrame>();
+    _inst = this;
     InitView();
     _uiPanel->clickArea->onTouchBegin += {this, &RaceFrameWindow::OnTap};
     _uiPanel->comAceProps->onClick += {this, &RaceFrameWindow::OnAcePropsClick};
@@ -57,7 +58,6 @@ void RaceFrameWindow::InitView() {
 }
 
 void RaceFrameWindow::PlayRace() {
-    if (!_uiPanel) return;
     _uiPanel->tlStart->Play({this, &RaceFrameWindow::OnCountdownEnd});
 }
 

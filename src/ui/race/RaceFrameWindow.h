@@ -11,12 +11,10 @@ class UIRaceFrame;
 /// The race HUD: the countdown, the taps, the speed dial, both runners' progress and the boost.
 class RaceFrameWindow final : public FullScreenWindow {
 public:
-    /// Null outside a race.
+    /// Null outside a race, and until the window is built.
     static engine::Ref<RaceFrameWindow> Inst() { return _inst; }
 
-    RaceFrameWindow() { _inst = this; }
-
-    /// Plays the countdown and then starts the race. Before the window is built this waits for `OnInit`, which plays it.
+    /// Plays the countdown and then starts the race.
     void PlayRace();
     /// Follows the runner's own gain in speed, unless a tap is swinging the pointer.
     void UpdateSpeedDial(float speed);

@@ -2,9 +2,13 @@
 #include "core/state/GameManager.h"
 #include "engine/app/Application.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/Settings.h"
+#include "foundation/ui/WindowManager.h"
 #include "scenarios/Scenario.h"
 #include "support/Disks.h"
 #include "support/Errors.h"
+#include "ui/WindowId.h"
+#include "ui/hud/PumvaleFrameWindow.h"
 
 namespace pumvale {
 namespace {
@@ -77,6 +81,23 @@ TEST_P(BrokenDisk, IsReportedOnceAndTheGamePlaysOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StartUp, BrokenDisk, testing::Bool(), [](const auto& info) { return info.param ? "Full" : "ReadOnly"; });
+
+using HudOnItsWay = test::Scenario;
+
+// The HUD is built a frame after it is asked for; the focus may go in between.
+TEST_F(HudOnItsWay, LetsTheFocusGoBeforeItIsBuilt) {
+    engine::Settings::SetInt("consent_answer", 1);
+    for (int frame = 0; !WindowManager::IsOpening(WindowId::GAME); ++frame) {
+        ASSERT_LT(frame, 600) << "the HUD was never asked for";
+        Do("wait 0.016");
+    }
+    EXPECT_FALSE(PumvaleFrameWindow::Inst()) << "found before it is built";
+    engine::Application::SetFocus(false);
+    Do("wait 0.1");
+    engine::Application::SetFocus(true);
+    Do("until GAME 5");
+    EXPECT_TRUE(PumvaleFrameWindow::Inst());
+}
 
 } // namespace
 } // namespace pumvale
