@@ -275,9 +275,13 @@ SaveFile::Values SaveFile::Recover(const std::string& problem) {
 }
 
 std::vector<std::string> SaveFile::SetAside() {
+    // A name is taken by any part of what was set aside under it: a journal can go aside without its file.
+    const auto isTaken = [&](const std::string& suffix) {
+        return fs::exists(Sibling(suffix)) ||
+               std::ranges::any_of(JOURNALS, [&](const char* journal) { return fs::exists(Sibling(suffix + journal)); });
+    };
     std::string suffix = ".damaged";
-    for (int number = 2; fs::exists(Sibling(suffix)) || fs::exists(Sibling(suffix + JOURNALS[0])); ++number)
-        suffix = fmt::format(".damaged{}", number);
+    for (int number = 2; isTaken(suffix); ++number) suffix = fmt::format(".damaged{}", number);
     std::vector<std::string> asides;
     if (fs::exists(_file)) {
         fs::copy_file(_file, Sibling(suffix));

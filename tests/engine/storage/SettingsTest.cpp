@@ -270,6 +270,24 @@ TEST_F(Saves, WithoutACopyADamagedSaveIsKeptAsideAndANewGameBegins) {
     EXPECT_THAT(warnings[0], testing::HasSubstr("the game begins anew"));
 }
 
+TEST_F(Saves, AJournalSetAsideNeverTakesThePlaceOfOneSetAsideBefore) {
+    Settings::Open(file);
+    Settings::SetInt("money", 500);
+    Settings::Open(file);
+    Settings::Close();
+
+    for (const char* content : {"the first journal", "the second journal"}) {
+        fs::remove(file);
+        ReplaceFile(Beside(file, "-journal"), content);
+        Settings::Open(file);
+        EXPECT_EQ(Settings::GetInt("money"), 500) << content;
+        Settings::Close();
+    }
+
+    EXPECT_EQ(ReadFile(Beside(file, ".damaged-journal")), "the first journal");
+    EXPECT_EQ(ReadFile(Beside(file, ".damaged2-journal")), "the second journal");
+}
+
 TEST_F(Saves, AFirstStartIsANewGameWithoutAWord) {
     Settings::Open(file);
     Settings::SetInt("money", 1);
