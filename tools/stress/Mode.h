@@ -14,8 +14,10 @@ struct Mode {
     bool isGym = false;
 
     playtest::Options options(const std::filesystem::path& dataFolder, std::uint32_t seed) const;
-    /// That of its save in the data folder.
-    std::string_view fileName() const { return isGym ? "gym.db" : "workout.db"; }
+    /// Its save in that data folder.
+    std::filesystem::path saveFile(const std::filesystem::path& dataFolder) const {
+        return pumvale::LaunchOptions{.gym = isGym, .dataFolder = dataFolder}.saveFile();
+    }
     /// A game well under way, with money to spend and a value for every key.
     Save AdvancedSave() const;
 };

@@ -69,7 +69,7 @@ void Write(const fs::path& file, const Save& save, bool isKilled = false) {
 }
 
 SavedTwice SaveTwice(const Mode& mode, const Save& sound, bool isKilled, const Trials& trials, const fs::path& folder) {
-    const fs::path file = folder / mode.fileName();
+    const fs::path file = mode.saveFile(folder);
     fs::create_directories(folder);
     Write(file, sound);
     Save last = sound;
@@ -175,7 +175,7 @@ std::vector<std::string> Differences(const Save& one, const Save& other) {
 void StartDamaged(const Mode& mode, const Harm& harm, const SavedTwice& saved, std::uint32_t seed, const Trials& trials) {
     const fs::path folder = trials.FreshFolder();
     fs::copy(saved.folder, folder);
-    const fs::path file = folder / mode.fileName();
+    const fs::path file = mode.saveFile(folder);
     harm.apply(file);
     const std::optional<std::string> damaged = fs::exists(file) ? std::optional(engine::ReadFile(file)) : std::nullopt;
     const fs::path aside = Beside(file, ".damaged");
@@ -210,7 +210,7 @@ void DamageSaveFiles(const Plan& plan, Trials& trials) {
         const Save sound = mode.AdvancedSave();
         const SavedTwice quit = SaveTwice(mode, sound, false, trials, saves.path() / mode.name / "quit");
         const SavedTwice killed = SaveTwice(mode, sound, true, trials, saves.path() / mode.name / "killed");
-        for (const Harm& harm : Harms(plan, quit.folder / mode.fileName()))
+        for (const Harm& harm : Harms(plan, mode.saveFile(quit.folder)))
             trials.Run(fmt::format("{}/file/{}", mode.name, harm.name),
                        [&] { StartDamaged(mode, harm, harm.ofKilledGame ? killed : quit, plan.seed, trials); });
     }

@@ -35,8 +35,7 @@ void Launch::Prepare(const LaunchOptions& options) {
     engine::Application::locale = options.locale;
     engine::Random::Seed(options.seed);
     engine::Resources::SetRoot(options.assets.empty() ? FindAssets() : options.assets);
-    // The two modes use some of the same keys for different things.
-    engine::Settings::Open(options.dataFolder / (options.gym ? "gym.db" : "workout.db"));
+    engine::Settings::Open(options.saveFile());
     RegisterComponents();
 }
 

@@ -15,6 +15,9 @@ struct LaunchOptions {
     std::filesystem::path assets;
     std::string locale = "en_US";
     std::uint32_t seed = 1;
+
+    /// Each mode has a save of its own, as the two use some of the same keys for different things.
+    std::filesystem::path saveFile() const { return dataFolder / (gym ? "gym.db" : "workout.db"); }
 };
 
 /// Brings the game up and takes it down again. Whoever does so runs the frames in between.
