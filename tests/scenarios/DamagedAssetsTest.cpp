@@ -1,6 +1,7 @@
 #include "engine/base/Resources.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/TempFolder.h"
+#include "playtest/AssetLinks.h"
 #include "scenarios/Scenario.h"
 
 #include <gmock/gmock.h>
@@ -13,26 +14,12 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-/// The game's assets as links to each file, but for one that is left out or replaced.
-class DamagedAssets {
-public:
-    DamagedAssets(const fs::path& damaged, const std::optional<std::string>& replacement) {
-        const fs::path sound = engine::Resources::root();
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sound)) {
-            if (!entry.is_regular_file()) continue;
-            const fs::path path = entry.path().lexically_relative(sound);
-            create_directories((root() / path).parent_path());
-            if (path != damaged)
-                create_symlink(entry.path(), root() / path);
-            else if (replacement)
-                engine::ReplaceFile(root() / path, *replacement);
-        }
+/// The game's assets, but for one file that is left out or replaced.
+struct DamagedAssets : playtest::AssetLinks {
+    DamagedAssets(const fs::path& damaged, const std::optional<std::string>& replacement) : AssetLinks(engine::Resources::root()) {
+        Remove(damaged);
+        if (replacement) engine::ReplaceFile(place(damaged), *replacement);
     }
-
-    fs::path root() const { return _folder.path(); }
-
-private:
-    engine::TempFolder _folder;
 };
 
 /// How the run ended: the last answer's refusal, and when it came.

@@ -2,7 +2,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
 #include "engine/storage/AtomicFile.h"
-#include "engine/storage/TempFolder.h"
+#include "playtest/AssetLinks.h"
 #include "playtest/Finger.h"
 #include "playtest/Refusal.h"
 #include "playtest/Widgets.h"
@@ -65,33 +65,6 @@ std::vector<fs::path> Sample(std::vector<fs::path> files, int amount) {
     for (int i = 0; i < amount; ++i) sample.push_back(files[files.size() * (2 * i + 1) / (2 * amount)]);
     return sample;
 }
-
-/// The assets folder again, as a link to each file, in which one file at a time is changed.
-class Mirror {
-public:
-    Mirror() {
-        for (const fs::path& file : AssetFiles()) {
-            create_directories(place(file).parent_path());
-            create_symlink(fs::path(STRESS_ASSETS_DIR) / file, place(file));
-        }
-    }
-
-    const fs::path& root() const { return _root; }
-    fs::path place(const fs::path& file) const { return _root / file; }
-
-    void Damage(const fs::path& file, const Damage& damage, Dice& dice) const {
-        fs::remove(place(file));
-        damage.apply(fs::path(STRESS_ASSETS_DIR) / file, place(file), dice);
-    }
-    void Mend(const fs::path& file) const {
-        fs::remove(place(file));
-        create_symlink(fs::path(STRESS_ASSETS_DIR) / file, place(file));
-    }
-
-private:
-    TempFolder _folder;
-    fs::path _root = _folder.path() / "assets";
-};
 
 bool IsWordCharacter(char character) {
     return std::isalnum(static_cast<unsigned char>(character)) || character == '_';
@@ -158,7 +131,7 @@ private:
     int _id;
 };
 
-Outcome StartOn(const Mode& mode, const Mirror& mirror, const fs::path& file, std::uint32_t seed, const Trials& trials) {
+Outcome StartOn(const Mode& mode, const playtest::AssetLinks& mirror, const fs::path& file, std::uint32_t seed, const Trials& trials) {
     const ErrorLog log;
 
     playtest::Options options = mode.options(trials.FreshFolder(), seed);
@@ -194,7 +167,8 @@ std::shared_ptr<std::atomic<Outcome>> SharedOutcome() {
 void DamageAssets(const Plan& plan, Trials& trials) {
     const std::vector<fs::path> all = AssetFiles();
     const std::vector<fs::path> files = Sample(all, plan.Amount(3, static_cast<int>(all.size())));
-    const Mirror mirror;
+    // One file at a time is changed in it.
+    const playtest::AssetLinks mirror(STRESS_ASSETS_DIR);
     const auto outcome = SharedOutcome();
     std::map<Outcome, int> counts;
 
@@ -204,7 +178,8 @@ void DamageAssets(const Plan& plan, Trials& trials) {
                 const std::string name = fmt::format("{}/{}/{}", damage.name, file.generic_string(), mode.name);
                 if (!trials.Wants(name)) continue;
                 Dice dice(plan.seed);
-                mirror.Damage(file, damage, dice);
+                mirror.Remove(file);
+                damage.apply(mirror.original(file), mirror.place(file), dice);
                 outcome->store(Outcome::Failed);
                 trials.Run(name, [&] { outcome->store(StartOn(mode, mirror, file, plan.seed, trials)); });
                 ++counts[outcome->load()];
