@@ -64,11 +64,11 @@ auto Connect(const fs::path& file, int flags) {
     return database;
 }
 
-/// Tells SQLite that it needs neither locks nor a journal to read the file.
-std::string UnchangingFileUri(const fs::path& file) {
+/// Reads the file as it is: SQLite is told that it needs neither locks nor a journal for it.
+auto ConnectUnchanging(const fs::path& file) {
     std::string uri = "file:";
     for (const unsigned char c : file.string()) uri += fmt::format("%{:02X}", c);
-    return uri + "?immutable=1";
+    return Connect(uri + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
 
 void Execute(sqlite3* database, const char* sql) {
@@ -328,12 +328,12 @@ bool SaveFile::Write(const Values& values, const Keys& keys) {
 }
 
 SaveFile::Values SaveFile::Peek(const fs::path& file) {
-    return ReadAll(Connect(UnchangingFileUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).get());
+    return ReadAll(ConnectUnchanging(file).get());
 }
 
 std::string SaveFile::Verdict(const fs::path& file) {
     try {
-        Check(Connect(UnchangingFileUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).get());
+        Check(ConnectUnchanging(file).get());
         return "ok";
     } catch (const std::runtime_error& error) {
         return error.what();
