@@ -46,7 +46,8 @@ bool IsAtHome() {
 
 } // namespace
 
-Monkey::Monkey(playtest::Driver& driver, std::uint32_t seed) : _driver(driver), _dice(seed) {
+Monkey::Monkey(playtest::Driver& driver, std::uint32_t seed, int errorsExpected)
+    : _driver(driver), _dice(seed), _errorsExpected(errorsExpected) {
     Do("wait 0");
 }
 
@@ -149,7 +150,7 @@ void Monkey::Check() {
     for (const std::string& window : playtest::ShownWindows()) _windowsSeen.insert(window);
     if (IsAtHome()) _lastAtHome = seconds();
     const bool isStuck = seconds() - _lastAtHome > LONGEST_TIME_AWAY;
-    if (isStuck || Log::errorCount() > 0)
+    if (isStuck || Log::errorCount() > _errorsExpected)
         Refuse("{} after {} touches and {:.0f} s, with {}", isStuck ? "no way back to the main screen" : "an error was logged", _touches,
                seconds(), ToJson(playtest::ShownWindows()).Dump());
 }

@@ -14,8 +14,8 @@ namespace stress {
 /// It throws when an error is logged, when the game ends, and when minutes of this do not lead back to the main screen.
 class Monkey {
 public:
-    /// Starts the game.
-    Monkey(playtest::Driver& driver, std::uint32_t seed);
+    /// Starts the game, which may log as many errors as the trial expects of it.
+    Monkey(playtest::Driver& driver, std::uint32_t seed, int errorsExpected = 0);
 
     void Act();
     /// Acts until it has touched the screen that many times more.
@@ -45,6 +45,7 @@ private:
     std::optional<bots::GymBot> _gymBot;
     std::set<std::string> _windowsSeen;
     int _touches = 0;
+    int _errorsExpected;
     double _lastAtHome = 0;
 };
 

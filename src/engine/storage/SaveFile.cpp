@@ -1,11 +1,13 @@
 #include "engine/storage/SaveFile.h"
 
 #include "engine/base/Log.h"
+#include "engine/storage/FileKind.h"
 
 #include <fcntl.h>
 #include <fmt/ranges.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -51,6 +54,10 @@ struct Copy {
 /// The copies kept from the last two good starts, the newer first.
 constexpr Copy COPIES[] = {{".good", "the copy of the last good start"}, {".good2", "the copy of the start before it"}};
 
+std::string NotAFileMessage(const fs::path& path, std::string_view kind) {
+    return fmt::format("{} is {}, not a file", path.string(), kind);
+}
+
 int Checked(int result) {
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) throw SqlError(result);
     return result;
@@ -66,6 +73,7 @@ auto Connect(const fs::path& file, int flags) {
 
 /// Reads the file as it is: SQLite is told that it needs neither locks nor a journal for it.
 auto ConnectUnchanging(const fs::path& file) {
+    if (const auto kind = NotAFile(file)) throw std::runtime_error(NotAFileMessage(file, *kind));
     std::string uri = "file:";
     for (const unsigned char c : file.string()) uri += fmt::format("%{:02X}", c);
     return Connect(uri + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
@@ -139,6 +147,14 @@ void Check(sqlite3* database) {
     throw Damage(fmt::format("failed its check ({})", verdict));
 }
 
+/// Another program's database would otherwise be taken for a new game, and the game's table added to it. An empty one is a new game.
+void CheckOurs(sqlite3* database) {
+    Statement foreign(database, "SELECT EXISTS (SELECT 1 FROM sqlite_schema WHERE type = 'table') AND"
+                                " NOT EXISTS (SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'settings')");
+    foreign.NextRow();
+    if (foreign.Text(0) == "1") throw Damage("holds another program's tables, not the game's settings");
+}
+
 void Prepare(sqlite3* database) {
     Execute(database, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
                       "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
@@ -172,45 +188,89 @@ bool TakesFiles(const fs::path& folder) {
     return access(folder.c_str(), W_OK) == 0;
 }
 
+bool HasContent(const fs::path& file) {
+    std::error_code missing;
+    return !NotAFile(file) && fs::file_size(file, missing) > 0 && !missing;
+}
+
+/// Copies a file that is known to be one. What a failure left of the copy goes, so that it is never taken for the file.
+void CopyWhole(const fs::path& from, const fs::path& to) {
+    try {
+        fs::copy_file(from, to);
+    } catch (const fs::filesystem_error&) {
+        std::error_code ignored;
+        fs::remove(to, ignored);
+        throw;
+    }
+}
+
 } // namespace
 
-/// Held for as long as the save is open; the system lets go of it however the process ends.
+/// Held for as long as the save is open; the system lets go of it however the process ends. Without it the save is not written.
 class SaveFile::Lock {
 public:
-    explicit Lock(const fs::path& file) : _descriptor(open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644)) {}
+    /// Throws when another process holds it.
+    Lock(const fs::path& file, const fs::path& save) {
+        if (const auto kind = NotAFile(file)) {
+            _problem = NotAFileMessage(file, *kind);
+            return;
+        }
+        // Not waiting, should a FIFO have taken the file's place since.
+        _descriptor = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+        if (_descriptor < 0) {
+            _problem = fmt::format("its lock {} cannot be opened: {}", file.string(), std::strerror(errno));
+            return;
+        }
+        struct stat status {};
+        if (fstat(_descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+            _problem = fmt::format("{} is not a file", file.string());
+            close(std::exchange(_descriptor, -1));
+            return;
+        }
+        // A file system without locks leaves the save to a single copy of the game, as it always has.
+        if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            close(_descriptor);
+            throw std::runtime_error(fmt::format("another copy of the game is using the save {}", save.string()));
+        }
+    }
     Lock(const Lock&) = delete;
-    ~Lock() { close(_descriptor); }
+    ~Lock() {
+        if (_descriptor >= 0) close(_descriptor);
+    }
 
-    bool TakenByAnother() const { return _descriptor >= 0 && flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK; }
+    bool isHeld() const { return _descriptor >= 0; }
+    /// Why it is not held.
+    const std::string& problem() const { return _problem; }
 
 private:
-    int _descriptor;
+    int _descriptor = -1;
+    std::string _problem;
 };
 
 SaveFile::SaveFile(fs::path file, Values& values) : _file(std::move(file)), _database(nullptr, nullptr) {
     std::error_code ignored;
     fs::create_directories(Folder(), ignored);
-    _lock = std::make_unique<Lock>(Sibling(".lock"));
-    if (_lock->TakenByAnother()) throw std::runtime_error(fmt::format("another copy of the game is using the save {}", _file.string()));
+    _lock = std::make_unique<Lock>(Sibling(".lock"), _file);
 
-    try {
-        values = Open();
-        KeepCopy();
-    } catch (const std::exception& error) {
-        ReportOnce(error.what());
+    if (!_lock->isHeld()) {
+        ReportOnce(_lock->problem());
+    } else {
+        try {
+            values = Open();
+            KeepCopy();
+        } catch (const std::exception& error) {
+            ReportOnce(error.what());
+        }
     }
-    if (_database) return;
-
-    // A disk that takes no writes may still give the save.
-    try {
-        values = Peek(_file);
-    } catch (const SqlError&) {
-    }
+    if (!_database) values = ReadAsItIs();
+    _onDisk = values;
+    _hasStarted = true;
 }
 
 SaveFile::~SaveFile() = default;
 
 SaveFile::Values SaveFile::Open() {
+    if (auto problem = NotAFileProblem()) return Recover(*problem);
     const bool isThere = fs::exists(fs::status(_file));
     // SQLite would take a save that has gone, or lost all but the start of its header, for a new game, which would then replace the
     // kept copy.
@@ -230,12 +290,13 @@ SaveFile::Values SaveFile::OpenChecked() {
     // A journal that a killed game left must go aside with the file as it is, not be folded into it on closing. One that only
     // the check made is empty, and closing removes it.
     const bool hadJournal = fs::exists(Sibling(JOURNALS[0]));
-    CheckWholePages(_file, hadJournal && fs::file_size(Sibling(JOURNALS[0])) > 0);
+    CheckWholePages(_file, HasContent(Sibling(JOURNALS[0])));
     Connection database = Connect(_file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, hadJournal ? 1 : 0, nullptr);
     Values values;
     try {
         Check(database.get());
+        CheckOurs(database.get());
         Prepare(database.get());
         values = ReadAll(database.get());
         ProbeWrite(database.get());
@@ -251,15 +312,21 @@ SaveFile::Values SaveFile::OpenChecked() {
 
 SaveFile::Values SaveFile::Recover(const std::string& problem) {
     std::vector<std::string> asides = SetAside();
-    std::string goesOn = "the game begins anew";
+    std::vector<std::string> passedOver;
+    std::string goesOn = _hasStarted ? "a new game takes its place" : "the game begins anew";
     Values values;
     for (const Copy& copy : COPIES) {
-        if (!fs::exists(Sibling(copy.suffix))) continue;
+        const fs::path place = Sibling(copy.suffix);
+        if (const auto kind = NotAFile(place)) {
+            passedOver.push_back(NotAFileMessage(place, *kind));
+            continue;
+        }
+        if (!fs::exists(place)) continue;
         // The file set aside was copied, and stays until it is replaced in one step, so that a kill just here leads to the same recovery.
-        fs::rename(Sibling(copy.suffix), _file);
+        fs::rename(place, _file);
         try {
             values = OpenChecked();
-            goesOn = fmt::format("the game goes on from {}", copy.name);
+            goesOn = _hasStarted ? fmt::format("{} takes its place", copy.name) : fmt::format("the game goes on from {}", copy.name);
             break;
         } catch (const Damage&) {
             std::ranges::move(SetAside(), std::back_inserter(asides));
@@ -270,7 +337,8 @@ SaveFile::Values SaveFile::Recover(const std::string& problem) {
         values = OpenChecked();
     }
     const std::string where = asides.empty() ? "" : fmt::format("kept aside as {}, and ", fmt::join(asides, " and "));
-    Log::Warning("the save {} {}; {}{}", _file.string(), problem, where, goesOn);
+    const std::string passed = passedOver.empty() ? "" : fmt::format(" ({}, and was passed over)", fmt::join(passedOver, "; "));
+    Log::Warning("the save {} {}; {}{}{}", _file.string(), problem, where, goesOn, passed);
     return values;
 }
 
@@ -283,8 +351,12 @@ std::vector<std::string> SaveFile::SetAside() {
     std::string suffix = ".damaged";
     for (int number = 2; isTaken(suffix); ++number) suffix = fmt::format(".damaged{}", number);
     std::vector<std::string> asides;
-    if (fs::exists(_file)) {
-        fs::copy_file(_file, Sibling(suffix));
+    // What is not a file is never copied, since that would open it; it goes aside as it is.
+    if (NotAFile(_file)) {
+        fs::rename(_file, Sibling(suffix));
+        asides.push_back(Sibling(suffix).string());
+    } else if (fs::exists(_file)) {
+        CopyWhole(_file, Sibling(suffix));
         asides.push_back(Sibling(suffix).string());
     }
     for (const char* journal : JOURNALS)
@@ -296,12 +368,23 @@ std::vector<std::string> SaveFile::SetAside() {
 }
 
 void SaveFile::KeepCopy() {
+    // A copy's name that holds something else is left to it, and the copies are kept under the names that are left.
+    std::vector<fs::path> places;
+    for (const Copy& copy : COPIES) {
+        const fs::path place = Sibling(copy.suffix);
+        if (const auto kind = NotAFile(place))
+            Log::Warning("{}, so no copy of the save is kept there", NotAFileMessage(place, *kind));
+        else
+            places.push_back(place);
+    }
+    if (places.empty()) return;
     const fs::path fresh = Sibling(".good.new");
     fs::remove(fresh);
     // This writes the copy through to the disk before it is renamed.
     Statement(_database.get(), "VACUUM INTO ?").Run(fresh.string());
-    if (fs::exists(Sibling(COPIES[0].suffix))) fs::rename(Sibling(COPIES[0].suffix), Sibling(COPIES[1].suffix));
-    fs::rename(fresh, Sibling(COPIES[0].suffix));
+    for (std::size_t older = places.size() - 1; older > 0; --older)
+        if (fs::exists(places[older - 1])) fs::rename(places[older - 1], places[older]);
+    fs::rename(fresh, places[0]);
 }
 
 bool SaveFile::Write(const Values& values, const Keys& keys) {
@@ -317,7 +400,6 @@ bool SaveFile::Write(const Values& values, const Keys& keys) {
                 erase.Run(key);
         }
         Execute(_database.get(), "COMMIT");
-        return true;
     } catch (const SqlError& error) {
         sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         ReportOnce(error.what());
@@ -325,6 +407,14 @@ bool SaveFile::Write(const Values& values, const Keys& keys) {
         _database.reset();
         return false;
     }
+    for (const std::string& key : keys) {
+        if (const auto found = values.find(key); found != values.end())
+            _onDisk.insert_or_assign(key, found->second);
+        else
+            _onDisk.erase(key);
+    }
+    if (std::exchange(_isFailing, false)) Log::Info("progress is saved to {} again", _file.string());
+    return true;
 }
 
 SaveFile::Values SaveFile::Peek(const fs::path& file) {
@@ -340,19 +430,66 @@ std::string SaveFile::Verdict(const fs::path& file) {
     }
 }
 
+SaveFile::Values SaveFile::ReadAsItIs() {
+    struct Place {
+        fs::path file;
+        const char* name;
+    };
+    std::vector<Place> places = {{_file, "the save as it is"}};
+    for (const Copy& copy : COPIES) places.push_back({Sibling(copy.suffix), copy.name});
+
+    bool isAnythingThere = false;
+    for (const Place& place : places) {
+        std::error_code unknown;
+        isAnythingThere = isAnythingThere || fs::exists(place.file, unknown) || unknown;
+        if (NotAFile(place.file)) continue;
+        try {
+            CheckWholePages(place.file, place.file == _file && HasContent(Sibling(JOURNALS[0])));
+            const Connection database = ConnectUnchanging(place.file);
+            Check(database.get());
+            CheckOurs(database.get());
+            Values values = ReadAll(database.get());
+            if (place.file != _file)
+                Log::Warning("the game goes on from {}, {}, and writes nothing over the save until it can be opened", place.name,
+                             place.file.string());
+            return values;
+        } catch (const std::exception&) {
+        }
+    }
+    if (isAnythingThere)
+        Log::Warning("nothing of the save {} can be read, so the game begins anew, and writes nothing over the save until it can be opened",
+                     _file.string());
+    return {};
+}
+
 bool SaveFile::Reconnect() {
+    if (_isLeftAlone) return false;
     try {
-        // What is in memory came from the file, or the file could not be read; either way it stands.
-        Connection database = Connect(_file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        Prepare(database.get());
-        _database = std::move(database);
-        return true;
-    } catch (const SqlError&) {
+        if (!_lock->isHeld()) _lock = std::make_unique<Lock>(Sibling(".lock"), _file);
+        if (!_lock->isHeld()) return false;
+        // It may have changed, or been mended, or come back, since it was last open: it is opened as at a start.
+        if (Open() == _onDisk) return true;
+    } catch (const std::exception&) {
+        _database.reset();
         return false;
     }
+    _database.reset();
+    _isLeftAlone = true;
+    Log::Warning("the save {} can be opened again, but holds another game than the one being played; it is left as it is, and "
+                 "nothing more is saved until the game starts again",
+                 _file.string());
+    return false;
+}
+
+std::optional<std::string> SaveFile::NotAFileProblem() const {
+    if (const auto kind = NotAFile(_file)) return fmt::format("is {}, not a file", *kind);
+    for (const char* journal : JOURNALS)
+        if (const auto kind = NotAFile(Sibling(journal))) return fmt::format("has {} in the place of its journal {}", *kind, journal);
+    return std::nullopt;
 }
 
 void SaveFile::ReportOnce(std::string_view problem) {
+    _isFailing = true;
     if (!std::exchange(_reported, true)) Log::Error("progress cannot be saved to {}: {}", _file.string(), problem);
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,21 +15,26 @@ struct sqlite3;
 namespace engine {
 
 /// The SQLite file behind the settings store. Opening it never loses data: a file that fails SQLite's own check, cannot be
-/// written although its folder can, or has gone while a copy is kept, is moved aside with its journal, and the copy kept at
-/// the last good start takes its place (or the one before, should that fail too). Only a file that passed the check is copied.
+/// written although its folder can, holds another program's tables, is not a file at all, or has gone while a copy is kept, is
+/// moved aside with its journal, and the copy kept at the last good start takes its place (or the one before, should that fail
+/// too). Only a file that passed the check is copied.
+///
+/// A save that cannot be opened at the start is never written over by what was played without it: when it can be opened again,
+/// it is opened as at a start, and written only if it still holds what play went on from.
 class SaveFile {
 public:
     using Values = std::map<std::string, Settings::Value, std::less<>>;
     using Keys = std::set<std::string, std::less<>>;
 
-    /// Fills `values` from the file. Throws only when another process has it open.
+    /// Fills `values` from the file or, when it cannot be opened, from what of it or its copies can be read. Throws only when
+    /// another process has it open.
     SaveFile(std::filesystem::path file, Values& values);
     ~SaveFile();
 
     /// Writes these keys in one transaction, deleting those that `values` lacks. The first failure is logged, and none after it.
     bool Write(const Values& values, const Keys& keys);
 
-    /// What a file holds, read as it is, without recovery or locks. Throws when SQLite cannot read it.
+    /// What a file holds, read as it is, without recovery or locks. Throws when SQLite cannot read it, or it is not a file.
     static Values Peek(const std::filesystem::path& file);
     /// SQLite's own check of a file, read as it is: "ok", or the first thing wrong with it.
     static std::string Verdict(const std::filesystem::path& file);
@@ -40,8 +46,12 @@ private:
     Values Open();
     /// Throws `Damage` for a file that is not to be trusted, and leaves it as it was.
     Values OpenChecked();
+    /// What play goes on from when the file cannot be opened: the first of the file and its copies that passes the checks as it is.
+    Values ReadAsItIs();
     /// After a failure, as the disk may have room again or take writes. Tells whether it worked.
     bool Reconnect();
+    /// Why the file or a journal is not to be opened at all, if it is not.
+    std::optional<std::string> NotAFileProblem() const;
     Values Recover(const std::string& problem);
     /// Moves what there is of the file and its journal to the next free `.damaged` name, and returns where they went.
     std::vector<std::string> SetAside();
@@ -53,7 +63,14 @@ private:
     std::filesystem::path _file;
     std::unique_ptr<Lock> _lock;
     Connection _database;
+    /// What the file holds as far as this process knows: what play went on from, and what was written since.
+    Values _onDisk;
+    bool _hasStarted = false;
+    /// Once the file was found to hold another game than the one being played, it is no longer written.
+    bool _isLeftAlone = false;
     bool _reported = false;
+    /// Since the last failure that was reported, or would have been but for an earlier one.
+    bool _isFailing = false;
 };
 
 } // namespace engine
