@@ -1,6 +1,9 @@
 #include "scenarios/AdvertScenario.h"
 #include "services/ads/layer/AdCfg.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace pumvale {
 namespace {
 
@@ -16,6 +19,16 @@ TEST_F(OutsideServices, TheGameWaitsForConsentAndThenRecords) {
     Do("until GAME");
     Train(2);
     EXPECT_THAT(files.EventsOf("analytics"), testing::IsSupersetOf({"firstscene", "firsttap", "firstmoney", "ad_loaded", "ad_paid"}));
+}
+
+TEST_F(OutsideServices, AFifoInThePlaceOfTheAnswerIsNoAnswerAndHoldsNothingUp) {
+    ASSERT_EQ(mkfifo((files.folder / "consent.txt").c_str(), 0644), 0);
+    alarm(60); // Rather than wait on it for good.
+    Do("until CONSENT");
+    Do("tap CONSENT/btnAccept");
+    Do("until GAME");
+    alarm(0);
+    EXPECT_EQ(engine::ReadFile(files.folder / "consent.txt"), "accepted");
 }
 
 TEST_F(OutsideServices, AfterADeclineTheGamePlaysAndNothingIsEverRecorded) {

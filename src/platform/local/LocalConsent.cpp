@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/base/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/FileKind.h"
 #include "engine/storage/Settings.h"
 #include "platform/local/Courier.h"
 #include "platform/local/Journal.h"
@@ -24,7 +25,8 @@ std::filesystem::path AnswerFile() {
 
 std::optional<bool> EarlierAnswer() {
     std::string word;
-    std::ifstream(AnswerFile()) >> word;
+    // Opening a FIFO in its place would hold up the start.
+    if (!engine::NotAFile(AnswerFile())) std::ifstream(AnswerFile()) >> word;
     if (word == ACCEPTED || word == DECLINED) return word == ACCEPTED;
     if (engine::Settings::HasKey(ADVANCE_ANSWER_KEY)) return engine::Settings::GetInt(ADVANCE_ANSWER_KEY) == 1;
     return std::nullopt;
