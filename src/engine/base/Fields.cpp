@@ -28,6 +28,35 @@ void Fields::Check(bool holds, std::string_view problem) const {
     if (!_output && !holds) _blocks.back().Fail(problem);
 }
 
+void Fields::AtLeast(std::string_view name, double value, double least, std::initializer_list<std::size_t> element) const {
+    if (_output || value >= least) return;
+    FailAt(name, element, least == 0 ? fmt::format("{} is negative", value) : fmt::format("{} is less than {}", value, least));
+}
+
+void Fields::Above(std::string_view name, double value, double bound, std::initializer_list<std::size_t> element) const {
+    if (!_output && !(value > bound)) FailAt(name, element, fmt::format("{} is not above {}", value, bound));
+}
+
+void Fields::MinLength(std::string_view name, std::size_t length, std::size_t least) const {
+    if (!_output && length < least) FailAt(name, {}, fmt::format("{} entries, needs at least {}", length, least));
+}
+
+void Fields::FailAt(std::string_view name, std::initializer_list<std::size_t> element, std::string_view problem) const {
+    // Where several blocks give the field, the last holds. Each place refers to the one before, so they stay where they are.
+    for (auto block = _blocks.rbegin(); block != _blocks.rend(); ++block) {
+        const std::optional<DataReader> member = block->Find(name);
+        if (!member) continue;
+        std::vector<DataReader> places{*member};
+        places.reserve(element.size() + 1);
+        for (const std::size_t index : element) {
+            if (!places.back().json().IsArray() || index >= places.back().size()) break;
+            places.push_back(places.back().Element(index));
+        }
+        places.back().Fail(problem);
+    }
+    _blocks.back().Fail(fmt::format("\"{}\": {}", name, problem));
+}
+
 void Fields::RefuseUnknown() const {
     for (const DataReader& block : _blocks) {
         if (block.unknownFields() == UnknownFields::Ignore) continue;
