@@ -29,19 +29,19 @@ void Fields::Check(bool holds, std::string_view problem) const {
 }
 
 void Fields::AtLeast(std::string_view name, double value, double least, std::initializer_list<std::size_t> element) const {
-    if (_output || value >= least) return;
-    FailAt(name, element, least == 0 ? fmt::format("{} is negative", value) : fmt::format("{} is less than {}", value, least));
+    if (!_output && !(value >= least)) FailAt(name, element, value, least == 0 ? "is negative" : fmt::format("is less than {}", least));
 }
 
 void Fields::Above(std::string_view name, double value, double bound, std::initializer_list<std::size_t> element) const {
-    if (!_output && !(value > bound)) FailAt(name, element, fmt::format("{} is not above {}", value, bound));
+    if (!_output && !(value > bound)) FailAt(name, element, value, fmt::format("is not above {}", bound));
 }
 
 void Fields::MinLength(std::string_view name, std::size_t length, std::size_t least) const {
-    if (!_output && length < least) FailAt(name, {}, fmt::format("{} entries, needs at least {}", length, least));
+    if (!_output && length < least) FailAt(name, {}, std::nullopt, fmt::format("has {} entries, needs at least {}", length, least));
 }
 
-void Fields::FailAt(std::string_view name, std::initializer_list<std::size_t> element, std::string_view problem) const {
+void Fields::FailAt(std::string_view name, std::initializer_list<std::size_t> element, std::optional<double> value,
+                    std::string_view problem) const {
     // Where several blocks give the field, the last holds. Each place refers to the one before, so they stay where they are.
     for (auto block = _blocks.rbegin(); block != _blocks.rend(); ++block) {
         const std::optional<DataReader> member = block->Find(name);
@@ -52,9 +52,11 @@ void Fields::FailAt(std::string_view name, std::initializer_list<std::size_t> el
             if (!places.back().json().IsArray() || index >= places.back().size()) break;
             places.push_back(places.back().Element(index));
         }
-        places.back().Fail(problem);
+        // The number as the file writes it, which a float read from it may not print as.
+        const std::string shown = places.back().json().IsNumber() ? places.back().json().Dump() : fmt::format("{}", value.value_or(0));
+        places.back().Fail(value ? fmt::format("{} {}", shown, problem) : fmt::format("it {}", problem));
     }
-    _blocks.back().Fail(fmt::format("\"{}\": {}", name, problem));
+    _blocks.back().Fail(value ? fmt::format("\"{}\": {} {}", name, *value, problem) : fmt::format("\"{}\" {}", name, problem));
 }
 
 void Fields::RefuseUnknown() const {

@@ -77,7 +77,9 @@ private:
     std::optional<DataReader> Take(std::string_view name);
     void Demand(std::string_view name) const;
     /// Refuses the data at the field `name`, or at an element of it, or where the field would be when the data leaves it out.
-    [[noreturn]] void FailAt(std::string_view name, std::initializer_list<std::size_t> element, std::string_view problem) const;
+    /// `value`, when given, leads the problem.
+    [[noreturn]] void FailAt(std::string_view name, std::initializer_list<std::size_t> element, std::optional<double> value,
+                             std::string_view problem) const;
 
     std::span<const DataReader> _blocks;
     Json* _output = nullptr;
