@@ -1,4 +1,5 @@
 #include "app/components/Components.h"
+#include "core/tables/GameDataManager.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Resources.h"
@@ -56,6 +57,21 @@ void ParseTable(const std::string& path) {
     Json::Parse(Resources::Require<TextAsset>(path)->text, path);
 }
 
+/// The workout's tables are read as their rows, which keep to the rules of each field.
+void LoadWorkoutTable(const std::string& path) {
+    using pumvale::GameDataManager;
+    static const std::pair<std::string_view, void (GameDataManager::*)(std::string_view, const Action&)> tables[] = {
+        {"bundle/handBtnData", &GameDataManager::LoadHandBtnData},
+        {"bundle/footBtnData", &GameDataManager::LoadFootBtnData},
+        {"bundle/moneyBtnData", &GameDataManager::LoadMoneyBtnData},
+        {"bundle/decorateValueData", &GameDataManager::LoadDecorateValueData},
+        {"bundle/raceLevelData", &GameDataManager::LoadRaceLevelData},
+    };
+    for (const auto& [lead, load] : tables)
+        if (path.starts_with(lead)) return (GameDataManager::Inst().*load)(path, {});
+    ADD_FAILURE() << "no table is read from " << path;
+}
+
 TEST(Assets, EveryFileLoads) {
     // The packages and their string tables have tests of their own, which also lay their texts out.
     const std::map<std::string, void (*)(const std::string&)> loaders = {
@@ -69,7 +85,7 @@ TEST(Assets, EveryFileLoads) {
         {"textures", Load<Texture>},
         {"Sound", Load<AudioClip>},
         {"trees", WakeTree},
-        {"bundle", ParseTable},
+        {"bundle", LoadWorkoutTable},
         {"cfg", ParseTable},
         {"data", ParseTable},
         {"UI", nullptr},

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <deque>
+#include <initializer_list>
 #include <limits>
 #include <map>
 #include <optional>
@@ -57,12 +58,28 @@ public:
 
     /// While reading, refuses the data unless `holds`.
     void Check(bool holds, std::string_view problem) const;
+    /// While reading, refuses a value of the field `name` below `least`, as a negative price or a count too small to play with. Where
+    /// the value is an element of a list, `element` gives its indices, so that the message points at it.
+    void AtLeast(std::string_view name, double value, double least, std::initializer_list<std::size_t> element = {}) const;
+    /// The same for a value that must lie above `bound`, as a speed or a time that something is divided by.
+    void Above(std::string_view name, double value, double bound, std::initializer_list<std::size_t> element = {}) const;
+    /// `AtLeast` for each number of a list.
+    template <class List>
+    void EachAtLeast(std::string_view name, const List& list, double least) const {
+        for (std::size_t i = 0; i < std::size(list); ++i) AtLeast(name, static_cast<double>(list[i]), least, {i});
+    }
+    /// While reading, refuses a list of the field `name` shorter than `least`.
+    void MinLength(std::string_view name, std::size_t length, std::size_t least) const;
     /// Refuses the first member that no field took.
     void RefuseUnknown() const;
 
 private:
     std::optional<DataReader> Take(std::string_view name);
     void Demand(std::string_view name) const;
+    /// Refuses the data at the field `name`, or at an element of it, or where the field would be when the data leaves it out.
+    /// `value`, when given, leads the problem.
+    [[noreturn]] void FailAt(std::string_view name, std::initializer_list<std::size_t> element, std::optional<double> value,
+                             std::string_view problem) const;
 
     std::span<const DataReader> _blocks;
     Json* _output = nullptr;

@@ -23,6 +23,14 @@ struct TicketPriceData : DataAsset<TicketPriceData> {
         field("arrRidesPriceRate", arrRidesPriceRate);
         field("gemNum", gemNum);
         field("arrStaff", arrStaff);
+        field.MinLength("arrTicketPrice", arrTicketPrice.size(), 2);
+        field.MinLength("arrRidesUseNum", arrRidesUseNum.size(), 1);
+        field.MinLength("arrRidesPriceRate", arrRidesPriceRate.size(), 1);
+        field.EachAtLeast("arrTicketPrice", arrTicketPrice, 0);
+        // A machine that is never used up never breaks.
+        field.EachAtLeast("arrRidesUseNum", arrRidesUseNum, 1);
+        field.EachAtLeast("arrRidesPriceRate", arrRidesPriceRate, 0);
+        field.AtLeast("gemNum", gemNum, 0);
     }
 };
 

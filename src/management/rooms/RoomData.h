@@ -25,6 +25,13 @@ struct RoomData {
         field("moneyValue", moneyValue);
         field("fitnessCount", fitnessCount);
         field("vip_FitnessCount", vip_FitnessCount);
+        for (const auto& [name, value] : {std::pair("ticketPrice", ticketPrice),
+                                          {"fitnessPrice", fitnessPrice},
+                                          {"vip_FitnessPrice", vip_FitnessPrice},
+                                          {"moneyValue", moneyValue},
+                                          {"fitnessCount", fitnessCount},
+                                          {"vip_FitnessCount", vip_FitnessCount}})
+            field.AtLeast(name, value, 0);
     }
 };
 

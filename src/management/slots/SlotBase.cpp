@@ -12,6 +12,7 @@ namespace pumvale {
 void RidesSlotInfo::Describe(engine::Fields& field) {
     field("numSlot", numSlot);
     field("cost", cost);
+    field.AtLeast("cost", cost, 0);
     field("strPreSlots", strPreSlots);
     arrPreSlot.clear();
     if (strPreSlots.empty()) return;

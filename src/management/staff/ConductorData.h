@@ -23,6 +23,19 @@ struct ConductorData : DataAsset<ConductorData> {
         field("arrMoveSpeed", arrMoveSpeed);
         field("arrWorkEfficiency", arrWorkEfficiency);
         field.Check(!arrMoveSpeed.empty() && !arrWorkEfficiency.empty(), "both attributes need at least one level");
+        field.AtLeast("iconIdx", iconIdx, 0);
+        CheckLevels(field, "arrMoveSpeed", arrMoveSpeed);
+        CheckLevels(field, "arrWorkEfficiency", arrWorkEfficiency);
+    }
+
+private:
+    /// At a speed or an efficiency of 0 the member never gets a job done.
+    static void CheckLevels(engine::Fields& field, std::string_view name, const std::vector<engine::Vec3>& levels) {
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            field.Above(name, levels[i].x, 0, {i, 0});
+            field.AtLeast(name, levels[i].y, 0, {i, 1});
+            field.AtLeast(name, levels[i].z, 0, {i, 2});
+        }
     }
 };
 
