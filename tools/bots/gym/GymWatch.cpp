@@ -1,11 +1,15 @@
 #include "bots/gym/GymWatch.h"
 
+#include "core/state/GameManager.h"
 #include "engine/ai/nav/NavMesh.h"
+#include "engine/ai/tree/BehaviourTree.h"
 #include "engine/app/Application.h"
+#include "engine/base/EnumNames.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "management/customers/Customer.h"
 #include "management/customers/CustomerManager.h"
+#include "management/desks/FiniteQueuer.h"
 #include "management/facilities/FitnessFacilities.h"
 #include "management/gym/GymManager.h"
 
@@ -19,7 +23,34 @@ constexpr int FRAMES_BETWEEN_ROUNDS = 30;
 constexpr float LONGEST_FAIR_WAIT = 240;
 constexpr float SAME_PLACE = 0.5f;
 
+std::string Named(const Facilities* facilities) {
+    if (!facilities) return "nothing";
+    const auto* machine = dynamic_cast<const FitnessFacilities*>(facilities);
+    if (!machine) return fmt::format("{} {}", engine::EnumName(facilities->facilitieType()), facilities->idx());
+    const RidesInst& record = GameManager::inst()->FetchRidesInst(machine->idx());
+    return fmt::format("machine {} ({})", machine->idx(),
+                       record.bad          ? "broken"
+                       : record.dirty      ? "dirty"
+                       : machine->canUse() ? "free"
+                                           : "booked");
+}
+
 } // namespace
+
+std::string GymWatch::Describe(const Customer& customer) {
+    static constexpr std::string_view MARKS[] = {"customer", "VIP", "super customer"};
+    const FiniteQueuer* queue = customer.queue();
+    const engine::SceneObject* place = queue ? queue->FetchPos(customer.object()) : nullptr;
+    const auto* tree = customer.GetComponent<engine::BehaviourTree>();
+    return fmt::format("{}{}{}{}, heading for {}{}{}, with {} booked, wanting {}; its tree runs {}",
+                       MARKS[static_cast<int>(customer.data().markVip)], customer.hasJoinGym() ? " inside" : " outside",
+                       customer.isLeaving() ? ", leaving" : "", customer.isHurt() ? ", hurt" : "", Named(customer.facilitiesDesired()),
+                       !queue  ? ""
+                       : place ? fmt::format(", queued at {:.1f} {:.1f}", place->position().x, place->position().z)
+                               : ", in a queue with no place for it",
+                       customer.hasTicketChecked() ? ", checked in" : "", Named(customer.curFitnessFacilities()),
+                       engine::EnumName(customer.needItem()), tree && tree->enabled() ? tree->Doing() : "nothing (stopped)");
+}
 
 GymWatch::GymWatch() {
     engine::Application::onEveryFrame += {this, &GymWatch::Check};
@@ -54,8 +85,11 @@ void GymWatch::CheckCustomers() {
         if (isNew || hasMoved || customer->isHurt()) standing = {at, engine::Time::now()};
 
         const auto waited = static_cast<float>(engine::Time::now() - standing.since);
-        _longestWait = std::max(_longestWait, waited);
-        if (waited > LONGEST_FAIR_WAIT) _fault = fmt::format("a customer has stood at {:.1f} {:.1f} for {:.0f} s", at.x, at.z, waited);
+        if (waited > _longestWait)
+            std::tie(_longestWait, _longestWaiter) =
+                std::pair(waited, fmt::format("at {:.1f} {:.1f}, {}", at.x, at.z, Describe(*customer)));
+        if (waited > LONGEST_FAIR_WAIT)
+            _fault = fmt::format("a customer has stood at {:.1f} {:.1f} for {:.0f} s: {}", at.x, at.z, waited, Describe(*customer));
 
         const bool mayBeOnMachine = customer->curFitnessFacilities() && customer->hasTicketChecked();
         const auto floor = engine::NavMesh::Main()->Nearest(at, engine::Walker::Agent);

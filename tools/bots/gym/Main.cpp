@@ -93,7 +93,7 @@ void Play(playtest::Driver& driver, const Goal& goal) {
             playtest::Refuse("not done after {:.0f} minutes", Minutes());
     }
     while (player.AnswerWindow()) continue;
-    Report(fmt::format("stopped; the longest that a customer stood still was {:.0f} s", watch.longestWait()));
+    Report(fmt::format("stopped; the longest that a customer stood still was {:.0f} s, {}", watch.longestWait(), watch.longestWaiter()));
 }
 
 } // namespace
