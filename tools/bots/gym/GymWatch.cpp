@@ -10,8 +10,11 @@
 #include "management/customers/Customer.h"
 #include "management/customers/CustomerManager.h"
 #include "management/desks/FiniteQueuer.h"
+#include "management/desks/PlayerTicketChecker.h"
+#include "management/desks/TicketGate.h"
 #include "management/facilities/FitnessFacilities.h"
 #include "management/gym/GymManager.h"
+#include "management/items/ItemFacilities.h"
 
 namespace bots {
 
@@ -35,6 +38,22 @@ std::string Named(const Facilities* facilities) {
                                            : "booked");
 }
 
+/// What keeps the desk at which the customer queues from taking anyone, as far as can be seen.
+std::string HeldUpBy(const Customer& customer) {
+    const TicketGate* gate = customer.gate();
+    if (!gate) return "";
+    const Facilities* facilities = customer.facilitiesDesired();
+    const auto* stand = dynamic_cast<const ItemFacilities*>(facilities);
+    const auto* desk = dynamic_cast<const PlayerTicketChecker*>(&gate->checker());
+    if (gate->isClosed()) return " at a closed desk";
+    if (gate->queue().isQueueJam()) return " in a queue jammed by a quarrel";
+    if (stand && stand->isItemSoldOut()) return " at a stand that is sold out";
+    if (stand && stand->loadItemMode() != LoadItemMode::STOP) return " at a stand that is being filled";
+    if (desk && desk->isWaitingForPlayer()) return " at a desk that waits for the player";
+    if (facilities && facilities->facilitieType() == FacilitieType::Gate && GymManager::inst()->isFull()) return " while the gym is full";
+    return "";
+}
+
 } // namespace
 
 std::string GymWatch::Describe(const Customer& customer) {
@@ -42,13 +61,13 @@ std::string GymWatch::Describe(const Customer& customer) {
     const FiniteQueuer* queue = customer.queue();
     const engine::SceneObject* place = queue ? queue->FetchPos(customer.object()) : nullptr;
     const auto* tree = customer.GetComponent<engine::BehaviourTree>();
-    return fmt::format("{}{}{}{}, heading for {}{}{}, with {} booked, wanting {}; its tree runs {}",
+    return fmt::format("{}{}{}{}, heading for {}{}{}{}, with {} booked, wanting {}; its tree runs {}",
                        MARKS[static_cast<int>(customer.data().markVip)], customer.hasJoinGym() ? " inside" : " outside",
                        customer.isLeaving() ? ", leaving" : "", customer.isHurt() ? ", hurt" : "", Named(customer.facilitiesDesired()),
                        !queue  ? ""
                        : place ? fmt::format(", queued at {:.1f} {:.1f}", place->position().x, place->position().z)
                                : ", in a queue with no place for it",
-                       customer.hasTicketChecked() ? ", checked in" : "", Named(customer.curFitnessFacilities()),
+                       HeldUpBy(customer), customer.hasTicketChecked() ? ", checked in" : "", Named(customer.curFitnessFacilities()),
                        engine::EnumName(customer.needItem()), tree && tree->enabled() ? tree->Doing() : "nothing (stopped)");
 }
 
