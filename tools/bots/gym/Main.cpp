@@ -130,8 +130,8 @@ bool PlaySeeds(const playtest::Options& options, const Goal& goal, const std::ve
     const auto logOf = [&](std::uint32_t seed, std::string_view kind) { return logs.path() / fmt::format("{}.{}", seed, kind); };
     std::map<pid_t, std::uint32_t> running;
     int failed = 0;
-    float longest = 0;
-    std::uint32_t longestSeed = 0;
+    float longest = -1;
+    std::optional<std::uint32_t> longestSeed;
     const auto awaitOne = [&] {
         int status = -1;
         const pid_t child = wait(&status);
@@ -142,7 +142,7 @@ bool PlaySeeds(const playtest::Options& options, const Goal& goal, const std::ve
         fmt::print("seed {:4}  {}  {}{}\n", seed, status == 0 ? "passed" : "FAILED", death, Ending(logOf(seed, "log")));
         std::fflush(stdout);
         float stood = 0;
-        if (std::ifstream(logOf(seed, "stood")) >> stood; stood > longest) std::tie(longest, longestSeed) = std::pair(stood, seed);
+        if (std::ifstream(logOf(seed, "stood")) >> stood && stood > longest) std::tie(longest, longestSeed) = std::pair(stood, seed);
     };
     for (const std::uint32_t seed : seeds) {
         if (std::ssize(running) >= jobs) awaitOne();
@@ -165,8 +165,10 @@ bool PlaySeeds(const playtest::Options& options, const Goal& goal, const std::ve
         running[child] = seed;
     }
     while (!running.empty()) awaitOne();
-    fmt::print("{} of {} seeds failed; of those that passed, the longest that a customer stood still was {:.0f} s, on seed {}\n", failed,
-               seeds.size(), longest, longestSeed);
+    fmt::print("{} of {} seeds failed", failed, seeds.size());
+    if (longestSeed)
+        fmt::print("; of those that passed, the longest that a customer stood still was {:.0f} s, on seed {}", longest, *longestSeed);
+    fmt::print("\n");
     return failed == 0;
 }
 
