@@ -61,6 +61,7 @@ std::string GymWatch::Describe(const Customer& customer) {
     const FiniteQueuer* queue = customer.queue();
     const engine::SceneObject* place = queue ? queue->FetchPos(customer.object()) : nullptr;
     const auto* tree = customer.GetComponent<engine::BehaviourTree>();
+    const std::string doing = !tree || !tree->enabled() ? "nothing (stopped)" : tree->Doing();
     return fmt::format("{}{}{}{}, heading for {}{}{}{}, with {} booked, wanting {}; its tree runs {}",
                        MARKS[static_cast<int>(customer.data().markVip)], customer.hasJoinGym() ? " inside" : " outside",
                        customer.isLeaving() ? ", leaving" : "", customer.isHurt() ? ", hurt" : "", Named(customer.facilitiesDesired()),
@@ -68,7 +69,7 @@ std::string GymWatch::Describe(const Customer& customer) {
                        : place ? fmt::format(", queued at {:.1f} {:.1f}", place->position().x, place->position().z)
                                : ", in a queue with no place for it",
                        HeldUpBy(customer), customer.hasTicketChecked() ? ", checked in" : "", Named(customer.curFitnessFacilities()),
-                       engine::EnumName(customer.needItem()), tree && tree->enabled() ? tree->Doing() : "nothing (stopped)");
+                       engine::EnumName(customer.needItem()), doing.empty() ? "nothing, between two rounds" : doing);
 }
 
 GymWatch::GymWatch() {
