@@ -40,6 +40,8 @@ public:
     Facilities* facilitiesDesired() const { return _facilitiesDesired; }
     FitnessFacilities* curFitnessFacilities() const { return _curFitnessFacilities; }
     FiniteQueuer* queue() const;
+    /// The desk whose queue it stands in.
+    TicketGate* gate() const { return _curGate2CheckIn; }
     bool hasJoinGym() const;
     bool isLeaving() const { return _hasLeavedGym; }
     bool isHurt() const { return _isHurt; }

@@ -32,6 +32,10 @@ void PlayerTicketChecker::Cooldown() {
         TicketChecker::Cooldown();
 }
 
+bool PlayerTicketChecker::isWaitingForPlayer() const {
+    return _sit->object().activeSelf();
+}
+
 void PlayerTicketChecker::Check(Customer& customer) {
     if (!QueuesHere(customer)) return;
     if (!customer.isVip() || _hasPlayer) return TouristCheckIn(customer);

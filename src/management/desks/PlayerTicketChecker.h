@@ -13,6 +13,8 @@ public:
     void OnDuty(float secCD) override;
     void OffDuty() override { _hasPlayer = false; }
     void Cooldown() override;
+    /// A VIP waits, and the seat shows where the player is to sit.
+    bool isWaitingForPlayer() const;
 
     void Describe(engine::Fields& field) override;
 

@@ -16,6 +16,7 @@ public:
     void Init(Facilities& facilities);
 
     FiniteQueuer& queue() const { return *_queue; }
+    const TicketChecker& checker() const { return *_checker; }
     /// Its machine is dirty or broken.
     bool isClosed() const { return _isClosed; }
     bool isBusy() const;

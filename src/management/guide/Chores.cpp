@@ -24,18 +24,18 @@ NpcBase* StaffWho(Test test) {
     return nullptr;
 }
 
+engine::SceneObject* PickupOf(const ItemStorage* shelf) {
+    return shelf ? &shelf->pickupPos() : nullptr;
+}
+
+} // namespace
+
 bool HasPorterFor(HandItemType itemType) {
     return StaffWho([&](const NpcBase& npc) {
         const auto* porter = dynamic_cast<const PorterNPC*>(&npc);
         return porter && porter->itemType() == itemType;
     });
 }
-
-engine::SceneObject* PickupOf(const ItemStorage* shelf) {
-    return shelf ? &shelf->pickupPos() : nullptr;
-}
-
-} // namespace
 
 engine::SceneObject* NextStopForGoods() {
     const GymManager& gym = *GymManager::inst();

@@ -24,6 +24,8 @@ public:
     engine::SceneObject& tfRestock() const { return *_tfRestock; }
     int needCount() const { return _maxItemNum - _curItemCount; }
     bool isItemSoldOut() const { return _curItemCount <= 0; }
+    /// Customers queue at it for nothing, and its box cannot help: the HUD asks the player for goods.
+    bool IsKeepingCustomersWaiting() const;
     LoadItemMode loadItemMode() const { return _loadItemMode; }
     void SetLoadItemMode(LoadItemMode mode);
 
@@ -47,7 +49,6 @@ protected:
 
 private:
     void OnUpdate() override;
-    bool IsKeepingCustomersWaiting() const;
 
     Anchor _tfRestock;
     engine::Ref<PorterNPC> _porterNPC;

@@ -144,6 +144,18 @@ class CanCarryItem final : public GuideTask {
     TaskStatus OnUpdate() override { return SuccessIf(PlayerControl::inst()->stacker().OnPorter(MORE_THAN_ANY_STACK)); }
 };
 
+/// The player carries nothing, or nothing but `itemType`.
+class CarriesNothingBut final : public GuideTask {
+    void Describe(engine::Fields& field) override { field("itemType", _itemType); }
+
+    TaskStatus OnUpdate() override {
+        const GoodsStacker& load = PlayerControl::inst()->stacker();
+        return SuccessIf(!load.hasItem() || load.itemType() == _itemType.value());
+    }
+
+    SharedItemType _itemType;
+};
+
 /// Finds a shelf that holds such items.
 class CanDeliverAfterPickUpItem final : public GuideTask {
     void Describe(engine::Fields& field) override {
@@ -204,8 +216,8 @@ class HasUnlockCameraGuided final : public GuideTask {
 
 void RegisterGuideConditions() {
     engine::Task::Register<HasGuided, GuideIdComparison, DeliveryCompleted, InGuideEnvironment, HasMoney, HasUnlockedRides, HasUnlockGuider,
-                           CanUnlockRides, CanUnlockRidesAfterPickUpMoney, CanCarryItem, CanDeliverAfterPickUpItem, CheckCleanRoom,
-                           CheckHelpVip, FindChore, HasFollowGuideCustomer, HasUnlockCameraGuided>();
+                           CanUnlockRides, CanUnlockRidesAfterPickUpMoney, CanCarryItem, CarriesNothingBut, CanDeliverAfterPickUpItem,
+                           CheckCleanRoom, CheckHelpVip, FindChore, HasFollowGuideCustomer, HasUnlockCameraGuided>();
 }
 
 } // namespace pumvale

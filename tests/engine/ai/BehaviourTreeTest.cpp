@@ -78,6 +78,26 @@ TEST_F(BehaviourTreeTest, CompositesDifferInWhatTheyAskAgain) {
     }
 }
 
+TEST_F(BehaviourTreeTest, ATreeNamesTheTasksThatRunAsTheFileNamesThem) {
+    struct Case {
+        std::string composite;
+        TaskStatus a, b;
+        std::string doing;
+    };
+    for (const Case& c : std::vector<Case>{{"Sequence", Success, Running, "Sequence > Probe"},
+                                           {"Race", Running, Running, "Race > Probe, Probe"},
+                                           {"Selector", Success, Running, ""}}) {
+        const auto task = Over(c.composite);
+        Tick(*task, c.a, c.b);
+        EXPECT_EQ(task->Doing(), c.doing) << c.composite;
+        task->Abort();
+        EXPECT_EQ(task->Doing(), "") << c.composite;
+    }
+    const auto nested = Read(R"({"Repeat": [{"Priority": [{"Probe": {"name": "a", "status": "$a"}}, "Idle"]}]})");
+    Tick(*nested, Failure, Running);
+    EXPECT_EQ(nested->Doing(), "Repeat > Priority > Idle");
+}
+
 TEST_F(BehaviourTreeTest, AnIncludedTreeTakesValuesAndVariablesAsArguments) {
     const TempFolder assets;
     Resources::SetRoot(assets.path());

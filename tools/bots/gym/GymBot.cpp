@@ -1,14 +1,18 @@
 #include "bots/gym/GymBot.h"
 
 #include "core/state/GameManager.h"
+#include "engine/base/Time.h"
 #include "engine/scene/Scene.h"
 #include "management/desks/BillboardSit.h"
 #include "management/desks/FrontDeskSit.h"
 #include "management/guide/Chores.h"
 #include "management/guide/GuideManager.h"
 #include "management/guide/PlayerGuidePointer.h"
+#include "management/gym/GymManager.h"
+#include "management/items/ItemFacilities.h"
 #include "management/jobs/WorkSpot.h"
 #include "management/money/MoneyMatrix.h"
+#include "management/player/GoodsStacker.h"
 #include "management/player/PlayerConductor.h"
 #include "management/player/PlayerControl.h"
 #include "management/slots/SlotBase.h"
@@ -64,11 +68,10 @@ void GymBot::Act() {
         if (!FollowArrow()) _player.Wait(IDLE_SECONDS);
         return;
     }
-    if (WorkAt(Chores::NextStopForGoods()) || WorkAt(Chores::SleepingStaff())) return;
+    if (HelpWhoWaitsLongest() || WorkAt(Chores::NextStopForGoods()) || WorkAt(Chores::SleepingStaff())) return;
     const SlotBase* next = CheapestSlot();
     const int price = next ? SlotBase::SlotUnlockGap(*next) : 0;
-    if (!(HelpCustomer() || TrainStaff() || Buy() || Collect(price / DETOUR_DIVISOR) || DoChore() || Collect(0)))
-        _player.Wait(IDLE_SECONDS);
+    if (!(TrainStaff() || Buy() || Collect(price / DETOUR_DIVISOR) || DoChore() || Collect(0))) _player.Wait(IDLE_SECONDS);
 }
 
 void GymBot::Visit(const engine::SceneObject& place) {
@@ -108,13 +111,29 @@ bool GymBot::TrainStaff() {
     return true;
 }
 
-bool GymBot::HelpCustomer() {
-    const engine::SceneObject* place = nullptr;
-    ConductorSit::ForEachRunning([&](const ConductorSit& seat) { place = &seat.object(); });
+bool GymBot::HelpWhoWaitsLongest() {
+    std::map<engine::Handle, double> waiting;
+    const engine::SceneObject* longest = nullptr;
+    double longestSince = 0;
+    const auto consider = [&](const engine::Object& who, const engine::SceneObject* place) {
+        const auto seen = _waitingSince.find(who.handle());
+        const double since = seen == _waitingSince.end() ? engine::Time::now() : seen->second;
+        waiting[who.handle()] = since;
+        if (place && (!longest || since < longestSince)) std::tie(longest, longestSince) = std::pair(place, since);
+    };
+
+    ConductorSit::ForEachRunning([&](const ConductorSit& seat) { consider(seat, &seat.object()); });
+    // Nobody is cured or calmed by a player with full hands, who puts the goods away first.
+    const bool hasHandsFree = !PlayerControl::inst()->stacker().hasItem();
     WorkSpot::ForEachRunning([&](const WorkSpot& spot) {
-        if (spot.needsWorker() && (spot.workType() == WorkType::Cure || spot.workType() == WorkType::Mediate)) place = &spot.object();
+        if (spot.needsWorker() && (spot.workType() == WorkType::Cure || spot.workType() == WorkType::Mediate))
+            consider(spot, hasHandsFree ? &spot.object() : Chores::NextStopForGoods());
     });
-    return WorkAt(place);
+    for (const ItemFacilities* stand : GymManager::inst()->GetAllStands())
+        if (stand->isActive() && stand->IsKeepingCustomersWaiting() && !Chores::HasPorterFor(stand->itemType()))
+            consider(*stand, Chores::NextStopForGoods());
+    _waitingSince = std::move(waiting);
+    return WorkAt(longest);
 }
 
 bool GymBot::DoChore() {

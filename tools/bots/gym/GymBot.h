@@ -3,6 +3,7 @@
 #include "bots/gym/GymPlayer.h"
 #include "engine/base/Ref.h"
 
+#include <map>
 #include <vector>
 
 namespace engine {
@@ -34,8 +35,9 @@ private:
     bool FollowArrow();
     bool Buy();
     bool TrainStaff();
-    /// One who waits for the player in person.
-    bool HelpCustomer();
+    /// Goes to what has waited longest of all that wait for the player: a VIP at a machine, a hurt customer, a quarrel, and customers
+    /// at a stand that only the player fills.
+    bool HelpWhoWaitsLongest();
     bool DoChore();
     bool WorkAt(const engine::SceneObject* place);
     bool Collect(int leastValue);
@@ -47,6 +49,8 @@ private:
     std::vector<engine::Ref<pumvale::SlotBase>> _slots;
     engine::Ref<pumvale::PlayerGuidePointer> _pointer;
     engine::Ref<engine::SceneObject> _desk, _office;
+    /// When each of those that wait for the player was first seen waiting.
+    std::map<engine::Handle, double> _waitingSince;
 };
 
 } // namespace bots

@@ -6,6 +6,10 @@
 #include <map>
 #include <string>
 
+namespace pumvale {
+class Customer;
+}
+
 namespace bots {
 
 /// Checks every frame what must hold in any game: nothing is logged as an error, the register counts the machines that are in use,
@@ -17,6 +21,10 @@ public:
     /// The first thing that was wrong; empty while all is well.
     const std::string& fault() const { return _fault; }
     float longestWait() const { return _longestWait; }
+    /// What the customer who stood longest was doing, when it had stood that long.
+    const std::string& longestWaiter() const { return _longestWaiter; }
+    /// What it does and what it waits for, in a line.
+    static std::string Describe(const pumvale::Customer& customer);
 
 private:
     struct Standing {
@@ -31,6 +39,7 @@ private:
     std::map<engine::Handle, Standing> _standing;
     std::string _fault;
     float _longestWait = 0;
+    std::string _longestWaiter;
 };
 
 } // namespace bots

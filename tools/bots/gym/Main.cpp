@@ -3,6 +3,7 @@
 #include "bots/gym/GymWatch.h"
 #include "core/state/GameManager.h"
 #include "engine/base/Log.h"
+#include "engine/storage/TempFolder.h"
 #include "foundation/extend/Collections.h"
 #include "management/customers/Customer.h"
 #include "management/customers/CustomerManager.h"
@@ -12,6 +13,11 @@
 #include "playtest/Driver.h"
 #include "playtest/Refusal.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
 #include <optional>
 
 namespace {
@@ -67,8 +73,8 @@ std::string Census() {
                        training, booked - training, dirty, broken, inside, waiting, leaving);
 }
 
-/// Throws when the game breaks a rule or is too slow.
-void Play(playtest::Driver& driver, const Goal& goal) {
+/// Throws when the game breaks a rule or is too slow. Tells the longest that a customer stood still.
+float Play(playtest::Driver& driver, const Goal& goal) {
     GymPlayer player(driver);
     player.StartUp();
     const bots::GymWatch watch;
@@ -93,7 +99,77 @@ void Play(playtest::Driver& driver, const Goal& goal) {
             playtest::Refuse("not done after {:.0f} minutes", Minutes());
     }
     while (player.AnswerWindow()) continue;
-    Report(fmt::format("stopped; the longest that a customer stood still was {:.0f} s", watch.longestWait()));
+    Report(fmt::format("stopped; the longest that a customer stood still was {:.0f} s, {}", watch.longestWait(), watch.longestWaiter()));
+    return watch.longestWait();
+}
+
+/// "4,6,7" or "1-100", or both: "1-60,71".
+std::vector<std::uint32_t> ReadSeeds(const std::vector<std::string>& parts) {
+    std::vector<std::uint32_t> seeds;
+    for (const std::string& part : parts) {
+        const std::size_t dash = part.find('-');
+        const auto first = static_cast<std::uint32_t>(std::stoul(part.substr(0, dash)));
+        const auto last = dash == std::string::npos ? first : static_cast<std::uint32_t>(std::stoul(part.substr(dash + 1)));
+        for (std::uint32_t seed = first; seed <= last; ++seed) seeds.push_back(seed);
+    }
+    return seeds;
+}
+
+/// The last line of a seed's output that tells how it ended.
+std::string Ending(const std::filesystem::path& log) {
+    std::ifstream file(log);
+    std::string ending = "ended without a word", line;
+    while (std::getline(file, line))
+        if (line.find("stopped;") != std::string::npos || line.starts_with("error:")) ending = line;
+    return ending;
+}
+
+/// Plays each seed in a process of its own, `jobs` side by side, and tells how each ended. Passes when none failed.
+bool PlaySeeds(const playtest::Options& options, const Goal& goal, const std::vector<std::uint32_t>& seeds, int jobs) {
+    const engine::TempFolder logs;
+    const auto logOf = [&](std::uint32_t seed, std::string_view kind) { return logs.path() / fmt::format("{}.{}", seed, kind); };
+    std::map<pid_t, std::uint32_t> running;
+    int failed = 0;
+    float longest = -1;
+    std::optional<std::uint32_t> longestSeed;
+    const auto awaitOne = [&] {
+        int status = -1;
+        const pid_t child = wait(&status);
+        const std::uint32_t seed = running.at(child);
+        running.erase(child);
+        failed += status != 0;
+        const std::string death = WIFSIGNALED(status) ? fmt::format("{}: ", strsignal(WTERMSIG(status))) : "";
+        fmt::print("seed {:4}  {}  {}{}\n", seed, status == 0 ? "passed" : "FAILED", death, Ending(logOf(seed, "log")));
+        std::fflush(stdout);
+        float stood = 0;
+        if (std::ifstream(logOf(seed, "stood")) >> stood && stood > longest) std::tie(longest, longestSeed) = std::pair(stood, seed);
+    };
+    for (const std::uint32_t seed : seeds) {
+        if (std::ssize(running) >= jobs) awaitOne();
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child < 0) throw std::system_error(errno, std::generic_category(), "no process for a seed");
+        if (child == 0) {
+            const std::string log = logOf(seed, "log").string();
+            if (!std::freopen(log.c_str(), "w", stdout) || dup2(fileno(stdout), STDERR_FILENO) < 0) std::_Exit(EXIT_FAILURE);
+            playtest::Options own = options;
+            own.launch.seed = seed;
+            bool passed = false;
+            engine::Guarded("gym_bot", [&] {
+                playtest::Driver driver(own);
+                passed = engine::Guarded("gym_bot", [&] { std::ofstream(logOf(seed, "stood")) << Play(driver, goal); });
+            });
+            std::fflush(nullptr);
+            std::_Exit(passed ? EXIT_SUCCESS : EXIT_FAILURE);
+        }
+        running[child] = seed;
+    }
+    while (!running.empty()) awaitOne();
+    fmt::print("{} of {} seeds failed", failed, seeds.size());
+    if (longestSeed)
+        fmt::print("; of those that passed, the longest that a customer stood still was {:.0f} s, on seed {}", longest, *longestSeed);
+    fmt::print("\n");
+    return failed == 0;
 }
 
 } // namespace
@@ -102,6 +178,8 @@ int main(int argc, char** argv) {
     playtest::Options options;
     Goal goal;
     std::string picture;
+    std::vector<std::string> seedList;
+    int jobs = 1;
     CLI::App commandLine("Plays the gym by joystick and touches until everything is open, and checks its rules on the way.", "gym_bot");
     pumvale::AddLaunchOptions(commandLine, options.launch);
     commandLine.add_option("--seed", options.launch.seed, "The seed of the random source");
@@ -111,10 +189,18 @@ int main(int argc, char** argv) {
     commandLine.add_option("--census", goal.censusMinutes, "Tells this often what the machines and the customers are doing")
         ->type_name("MINUTES");
     commandLine.add_option("--shot", picture, "Draws the last frame to this PNG");
+    auto* many = commandLine.add_option("--seeds", seedList, "Plays each of these seeds on a new save, such as 1-100 or 4,6,7")
+                     ->delimiter(',')
+                     ->excludes("--seed", "--data-dir", "--shot");
+    commandLine.add_option("--jobs", jobs, "How many seeds are played side by side")->check(CLI::Range(1, 64))->needs(many);
     CLI11_PARSE(commandLine, argc, argv);
     options.launch.gym = true;
 
     bool passed = false;
+    if (!seedList.empty()) {
+        engine::Guarded("gym_bot", [&] { passed = PlaySeeds(options, goal, ReadSeeds(seedList), jobs); });
+        return passed ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
     engine::Guarded("gym_bot", [&] {
         playtest::Driver driver(options);
         passed = engine::Guarded("gym_bot", [&] { Play(driver, goal); });

@@ -21,6 +21,9 @@ public:
         return _variables.Get<T>(name);
     }
 
+    /// The tasks that run now, from the top: "Priority > Sequence > Wait". Empty while it is disabled.
+    std::string Doing() const { return _root ? _root->Doing() : std::string(); }
+
     void Describe(Fields& field) override;
 
 protected:

@@ -16,6 +16,11 @@ void Composite::OnEnd() {
     for (const auto& child : _children) child->Abort();
 }
 
+void Composite::ForEachRunningChild(const std::function<void(const Task&)>& visit) const {
+    for (const auto& child : _children)
+        if (child->isRunning()) visit(*child);
+}
+
 TaskStatus Composite::Resume(TaskStatus goOn) {
     for (; _current < _children.size(); ++_current)
         if (const TaskStatus status = _children[_current]->Tick(); status != goOn) return status;

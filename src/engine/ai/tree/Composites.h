@@ -16,6 +16,7 @@ protected:
     void Configure(const DataReader& data) override;
     void OnStart() override { _current = 0; }
     void OnEnd() override;
+    void ForEachRunningChild(const std::function<void(const Task&)>& visit) const override;
 
     /// Goes on from the child that was running, for as long as the children answer `goOn`.
     TaskStatus Resume(TaskStatus goOn);

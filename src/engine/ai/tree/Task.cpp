@@ -39,6 +39,7 @@ std::unique_ptr<Task> Task::Make(const DataReader& data, const std::string& name
     if (found == makers.end()) data.Fail("unknown task \"" + name + "\"");
     std::unique_ptr<Task> task = found->second();
     task->_owner = &TreeScope::Of(data).owner;
+    task->_name = name;
     return task;
 }
 
@@ -73,6 +74,16 @@ TaskStatus Task::Tick() {
     const TaskStatus status = OnUpdate();
     if (status != TaskStatus::Running) Abort();
     return status;
+}
+
+std::string Task::Doing() const {
+    if (!_running) return {};
+    std::string children;
+    ForEachRunningChild([&](const Task& child) {
+        if (!children.empty()) children += ", ";
+        children += child.Doing();
+    });
+    return children.empty() ? _name : _name + " > " + children;
 }
 
 void Task::Abort() {

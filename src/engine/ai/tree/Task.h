@@ -2,6 +2,7 @@
 
 #include "engine/base/Text.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ public:
     void Abort();
     /// Forgets what its fields were set to.
     virtual void Reset() {}
+    /// What runs now, from this task down: "Priority > Sequence > Wait". Empty when it does not run.
+    std::string Doing() const;
+    bool isRunning() const { return _running; }
 
     virtual void Describe(Fields&) {}
 
@@ -51,6 +55,8 @@ protected:
     virtual void OnStart() {}
     virtual TaskStatus OnUpdate() = 0;
     virtual void OnEnd() {}
+    /// The children that run now, for `Doing`.
+    virtual void ForEachRunningChild(const std::function<void(const Task&)>&) const {}
 
 private:
     using Maker = std::unique_ptr<Task> (*)();
@@ -59,6 +65,7 @@ private:
     static std::unique_ptr<Task> Make(const DataReader& data, const std::string& name);
 
     SceneObject* _owner = nullptr;
+    std::string _name;
     bool _running = false;
 };
 
