@@ -287,20 +287,22 @@ SaveFile::Values SaveFile::TakeBack() {
         } catch (const Damage& damage) {
             problem = damage.what();
         }
+    std::vector<std::string> asides;
     if (!_database) {
-        const std::vector<std::string> asides = SetAside();
+        if (problem.empty()) problem = "is missing";
+        asides = SetAside();
         fs::remove(_file);
         found = OpenChecked();
-        if (!asides.empty())
-            Log::Warning("the save {} {}; kept aside as {}, and all that was played is saved there anew", _file.string(), problem,
-                         fmt::join(asides, " and "));
     }
     _isTakenAway = false;
-    if (found.empty()) {
+    if (!found.empty()) return found;
+    if (asides.empty())
         Log::Info("all that was played is saved to {} anew", _file.string());
-        _onDisk.clear();
-        _writesEverything = true;
-    }
+    else
+        Log::Warning("the save {} {}; kept aside as {}, and all that was played is saved there anew", _file.string(), problem,
+                     fmt::join(asides, " and "));
+    _onDisk.clear();
+    _writesEverything = true;
     return found;
 }
 
