@@ -210,32 +210,6 @@ std::vector<Harm> Harms(const Plan& plan, const fs::path& file) {
     return harms;
 }
 
-/// What the store holds under these keys.
-Save Held(const Save& keysOf, const Save& orOf) {
-    Save held;
-    for (const Save* keys : {&keysOf, &orOf})
-        for (const auto& entry : *keys)
-            if (const auto value = engine::Settings::Get(entry.first)) held[entry.first] = *value;
-    return held;
-}
-
-Save Restricted(const Save& save, const Save& keysOf, const Save& orOf) {
-    Save restricted;
-    for (const auto& [key, value] : save)
-        if (keysOf.contains(key) || orOf.contains(key)) restricted[key] = value;
-    return restricted;
-}
-
-/// The keys whose values differ, or that one of the two lacks.
-std::vector<std::string> Differences(const Save& one, const Save& other) {
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : one)
-        if (const auto found = other.find(key); found == other.end() || found->second != value) keys.push_back(key);
-    for (const auto& entry : other)
-        if (!one.contains(entry.first)) keys.push_back(entry.first);
-    return keys;
-}
-
 /// The newest copy that the start kept: a name that holds no file is passed over.
 fs::path NewestCopy(const fs::path& file) {
     const fs::path copy = Beside(file, ".good");
@@ -315,6 +289,30 @@ void StartLate(const Mode& mode, const SavedThrice& saved, std::uint32_t seed, c
 }
 
 } // namespace
+
+Save Held(const Save& keysOf, const Save& orOf) {
+    Save held;
+    for (const Save* keys : {&keysOf, &orOf})
+        for (const auto& entry : *keys)
+            if (const auto value = engine::Settings::Get(entry.first)) held[entry.first] = *value;
+    return held;
+}
+
+Save Restricted(const Save& save, const Save& keysOf, const Save& orOf) {
+    Save restricted;
+    for (const auto& [key, value] : save)
+        if (keysOf.contains(key) || orOf.contains(key)) restricted[key] = value;
+    return restricted;
+}
+
+std::vector<std::string> Differences(const Save& one, const Save& other) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : one)
+        if (const auto found = other.find(key); found == other.end() || found->second != value) keys.push_back(key);
+    for (const auto& entry : other)
+        if (!one.contains(entry.first)) keys.push_back(entry.first);
+    return keys;
+}
 
 void DamageSaveFiles(const Plan& plan, Trials& trials) {
     const engine::TempFolder saves;

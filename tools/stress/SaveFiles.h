@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stress/Mode.h"
+
 namespace stress {
 
 struct Plan;
@@ -7,5 +9,14 @@ class Trials;
 
 /// The part of the `saves` run that damages the file itself rather than the values in it.
 void DamageSaveFiles(const Plan& plan, Trials& trials);
+/// The part that takes the save from under the game while it plays.
+void TakeSavesInPlay(const Plan& plan, Trials& trials);
+
+/// What the store holds under the keys of either save.
+Save Held(const Save& keysOf, const Save& orOf);
+/// The values of a save under the keys of either.
+Save Restricted(const Save& save, const Save& keysOf, const Save& orOf);
+/// The keys whose values differ, or that one of the two lacks.
+std::vector<std::string> Differences(const Save& one, const Save& other);
 
 } // namespace stress

@@ -76,6 +76,7 @@ void SpoilSaves(const Plan& plan, Trials& trials) {
             run("mutated", std::to_string(seed), seed, [&] { return WithMutatedRecords(sound, seed); });
     }
     DamageSaveFiles(plan, trials);
+    TakeSavesInPlay(plan, trials);
 }
 
 } // namespace stress

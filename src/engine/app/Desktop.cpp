@@ -50,7 +50,7 @@ void KeepLibrariesLoaded() {
 }
 
 void CatchQuitSignals() {
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { quitSignalled = 1; });
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { quitSignalled = 1; });
 }
 
 bool quitRequested() {

@@ -13,7 +13,7 @@ void TuneAllocator();
 /// Keeps every library that is loaded now until the process ends. A GL driver that is unloaded leaves memory behind that nothing owns.
 void KeepLibrariesLoaded();
 
-/// From now on SIGINT and SIGTERM only make `quitRequested` true.
+/// From now on SIGINT, SIGTERM and SIGHUP (the terminal that started the game closing) only make `quitRequested` true.
 void CatchQuitSignals();
 bool quitRequested();
 

@@ -5,7 +5,9 @@ namespace engine {
 std::optional<std::string_view> NotAFile(const std::filesystem::path& path) {
     namespace fs = std::filesystem;
     std::error_code unknown;
-    switch (fs::status(path, unknown).type()) {
+    const fs::file_type type = fs::status(path, unknown).type();
+    if (unknown == std::errc::too_many_symbolic_link_levels) return "a loop of links";
+    switch (type) {
     case fs::file_type::none:
     case fs::file_type::not_found:
     case fs::file_type::regular: return std::nullopt;

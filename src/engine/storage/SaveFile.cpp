@@ -2,43 +2,22 @@
 
 #include "engine/base/Log.h"
 #include "engine/storage/FileKind.h"
+#include "engine/storage/SaveDatabase.h"
+#include "engine/storage/SaveLock.h"
 
-#include <fcntl.h>
 #include <fmt/ranges.h>
 #include <sqlite3.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <bit>
-#include <cfloat>
-#include <cmath>
-#include <cstring>
-#include <fstream>
 #include <iterator>
-#include <stdexcept>
 #include <utility>
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct SqlError : std::runtime_error {
-    explicit SqlError(int result) : std::runtime_error(sqlite3_errstr(result)), code(result & 0xFF) {}
-
-    /// The content is at fault, not the disk. A plain error means that the table is not ours.
-    bool isDamage() const { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR; }
-
-    int code;
-};
-
-/// A file that is not to be trusted with the player's progress, for a reason that lies in the file and not in the disk.
-struct Damage : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+using namespace savedb;
 
 /// The header of an SQLite file. SQLite takes a file shorter than that for a new one.
 constexpr std::uintmax_t HEADER_SIZE = 100;
@@ -56,132 +35,6 @@ constexpr Copy COPIES[] = {{".good", "the copy of the last good start"}, {".good
 
 std::string NotAFileMessage(const fs::path& path, std::string_view kind) {
     return fmt::format("{} is {}, not a file", path.string(), kind);
-}
-
-int Checked(int result) {
-    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) throw SqlError(result);
-    return result;
-}
-
-auto Connect(const fs::path& file, int flags) {
-    sqlite3* raw = nullptr;
-    const int result = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(raw, &sqlite3_close);
-    Checked(result);
-    return database;
-}
-
-/// Reads the file as it is: SQLite is told that it needs neither locks nor a journal for it.
-auto ConnectUnchanging(const fs::path& file) {
-    if (const auto kind = NotAFile(file)) throw std::runtime_error(NotAFileMessage(file, *kind));
-    std::string uri = "file:";
-    for (const unsigned char c : file.string()) uri += fmt::format("%{:02X}", c);
-    return Connect(uri + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-}
-
-void Execute(sqlite3* database, const char* sql) {
-    Checked(sqlite3_exec(database, sql, nullptr, nullptr, nullptr));
-}
-
-class Statement {
-public:
-    Statement(sqlite3* database, const char* sql) { Checked(sqlite3_prepare_v2(database, sql, -1, &_statement, nullptr)); }
-    Statement(const Statement&) = delete;
-    ~Statement() { sqlite3_finalize(_statement); }
-
-    template <class... Args>
-    void Run(const Args&... args) {
-        int index = 0;
-        (Bind(++index, args), ...);
-        NextRow();
-        sqlite3_reset(_statement);
-    }
-
-    bool NextRow() { return Checked(sqlite3_step(_statement)) == SQLITE_ROW; }
-
-    std::string Text(int column) const {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
-        return text ? std::string(text, sqlite3_column_bytes(_statement, column)) : "";
-    }
-
-    /// Empty for anything that the store would not have written.
-    std::optional<Settings::Value> Value(int column) const {
-        const int type = sqlite3_column_type(_statement, column);
-        if (type == SQLITE_TEXT) return Text(column);
-        const double number = sqlite3_column_double(_statement, column);
-        if (type == SQLITE_INTEGER && number >= INT32_MIN && number <= INT32_MAX) return static_cast<int>(number);
-        if (type == SQLITE_FLOAT && std::abs(number) <= FLT_MAX) return static_cast<float>(number);
-        return std::nullopt;
-    }
-
-private:
-    void Bind(int index, int value) { sqlite3_bind_int(_statement, index, value); }
-    void Bind(int index, float value) { sqlite3_bind_double(_statement, index, value); }
-    void Bind(int index, const std::string& text) {
-        sqlite3_bind_text64(_statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
-    }
-
-    sqlite3_stmt* _statement = nullptr;
-};
-
-SaveFile::Values ReadAll(sqlite3* database) {
-    SaveFile::Values values;
-    Statement rows(database, "SELECT key, value FROM settings");
-    while (rows.NextRow()) {
-        if (auto value = rows.Value(1))
-            values[rows.Text(0)] = std::move(*value);
-        else
-            Log::Warning("the saved {} is of a type or size that the store never writes, and reads as absent", rows.Text(0));
-    }
-    return values;
-}
-
-/// SQLite's own check of every page, which finds much that reading does not: a page that a cut or a flipped bit left in pieces reads
-/// as if its keys had never been there.
-void Check(sqlite3* database) {
-    Statement check(database, "PRAGMA quick_check(1)");
-    check.NextRow();
-    std::string verdict = check.Text(0);
-    if (verdict == "ok") return;
-    std::ranges::replace(verdict, '\n', ' ');
-    throw Damage(fmt::format("failed its check ({})", verdict));
-}
-
-/// Another program's database would otherwise be taken for a new game, and the game's table added to it. An empty one is a new game.
-void CheckOurs(sqlite3* database) {
-    Statement foreign(database, "SELECT EXISTS (SELECT 1 FROM sqlite_schema WHERE type = 'table') AND"
-                                " NOT EXISTS (SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'settings')");
-    foreign.NextRow();
-    if (foreign.Text(0) == "1") throw Damage("holds another program's tables, not the game's settings");
-}
-
-void Prepare(sqlite3* database) {
-    Execute(database, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-                      "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-}
-
-/// A file whose header claims a newer SQLite opens as if it could be written, and refuses the first write.
-void ProbeWrite(sqlite3* database) {
-    Execute(database, "BEGIN; DELETE FROM settings WHERE 0");
-    Execute(database, "ROLLBACK");
-}
-
-/// The size of the file's pages that its header gives, or 0 when it gives none that SQLite would take.
-std::uintmax_t PageSize(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    std::array<unsigned char, 18> start{};
-    if (!stream.read(reinterpret_cast<char*>(start.data()), start.size())) return 0;
-    const std::uintmax_t size = start[16] == 0 && start[17] == 1 ? 65'536 : start[16] << 8 | start[17];
-    return std::has_single_bit(size) && size >= 512 ? size : 0;
-}
-
-/// SQLite writes whole pages, and reads what a cut took from the last as zeros, which no check of its own can tell from a value.
-/// Pages in the journal stand in for those of the file, which may then be caught in the middle of a checkpoint.
-void CheckWholePages(const fs::path& file, bool isJournalled) {
-    std::error_code missing;
-    const std::uintmax_t size = fs::file_size(file, missing);
-    const std::uintmax_t page = missing || isJournalled ? 0 : PageSize(file);
-    if (page > 0 && size % page != 0) throw Damage(fmt::format("is cut short inside a page, at {} bytes", size));
 }
 
 bool TakesFiles(const fs::path& folder) {
@@ -206,51 +59,10 @@ void CopyWhole(const fs::path& from, const fs::path& to) {
 
 } // namespace
 
-/// Held for as long as the save is open; the system lets go of it however the process ends. Without it the save is not written.
-class SaveFile::Lock {
-public:
-    /// Throws when another process holds it.
-    Lock(const fs::path& file, const fs::path& save) {
-        if (const auto kind = NotAFile(file)) {
-            _problem = NotAFileMessage(file, *kind);
-            return;
-        }
-        // Not waiting, should a FIFO have taken the file's place since.
-        _descriptor = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
-        if (_descriptor < 0) {
-            _problem = fmt::format("its lock {} cannot be opened: {}", file.string(), std::strerror(errno));
-            return;
-        }
-        struct stat status {};
-        if (fstat(_descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-            _problem = fmt::format("{} is not a file", file.string());
-            close(std::exchange(_descriptor, -1));
-            return;
-        }
-        // A file system without locks leaves the save to a single copy of the game, as it always has.
-        if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-            close(_descriptor);
-            throw std::runtime_error(fmt::format("another copy of the game is using the save {}", save.string()));
-        }
-    }
-    Lock(const Lock&) = delete;
-    ~Lock() {
-        if (_descriptor >= 0) close(_descriptor);
-    }
-
-    bool isHeld() const { return _descriptor >= 0; }
-    /// Why it is not held.
-    const std::string& problem() const { return _problem; }
-
-private:
-    int _descriptor = -1;
-    std::string _problem;
-};
-
 SaveFile::SaveFile(fs::path file, Values& values) : _file(std::move(file)), _database(nullptr, nullptr) {
     std::error_code ignored;
     fs::create_directories(Folder(), ignored);
-    _lock = std::make_unique<Lock>(Sibling(".lock"), _file);
+    _lock = std::make_unique<SaveLock>(Sibling(".lock"), _file);
 
     if (!_lock->isHeld()) {
         ReportOnce(_lock->problem());
@@ -258,6 +70,9 @@ SaveFile::SaveFile(fs::path file, Values& values) : _file(std::move(file)), _dat
         try {
             values = Open();
             KeepCopy();
+            Stamp();
+        } catch (const InUse&) {
+            throw;
         } catch (const std::exception& error) {
             ReportOnce(error.what());
         }
@@ -295,12 +110,14 @@ SaveFile::Values SaveFile::OpenChecked() {
     sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, hadJournal ? 1 : 0, nullptr);
     Values values;
     try {
+        HoldAlone(database.get());
         Check(database.get());
         CheckOurs(database.get());
         Prepare(database.get());
         values = ReadAll(database.get());
         ProbeWrite(database.get());
     } catch (const SqlError& error) {
+        if (error.code == SQLITE_BUSY) throw InUse(fmt::format("another copy of the game is using the save {}", _file.string()));
         if (error.isDamage()) throw Damage(error.what());
         if (error.code == SQLITE_READONLY && TakesFiles(Folder())) throw Damage("cannot be written, though its folder can");
         throw;
@@ -388,12 +205,20 @@ void SaveFile::KeepCopy() {
 }
 
 bool SaveFile::Write(const Values& values, const Keys& keys) {
+    if (_isLeftAlone) return false;
+    if (_stamp && !_isTakenAway && !IsInPlace()) LetGo();
+    if (!HoldLock()) return false;
     if (!_database && !Reconnect()) return false;
+    Keys everything;
+    if (_writesEverything)
+        std::ranges::transform(values, std::inserter(everything, everything.end()), [](const auto& entry) { return entry.first; });
+    const Keys& written = _writesEverything ? everything : keys;
+    if (written.empty()) return true;
     try {
         Execute(_database.get(), "BEGIN");
         Statement put(_database.get(), "REPLACE INTO settings VALUES (?, ?)");
         Statement erase(_database.get(), "DELETE FROM settings WHERE key = ?");
-        for (const std::string& key : keys) {
+        for (const std::string& key : written) {
             if (const auto found = values.find(key); found != values.end())
                 std::visit([&](const auto& value) { put.Run(key, value); }, found->second);
             else
@@ -403,18 +228,82 @@ bool SaveFile::Write(const Values& values, const Keys& keys) {
     } catch (const SqlError& error) {
         sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         ReportOnce(error.what());
+        Stamp();
         // A connection that met a full or read-only disk may stay unable to write after the disk is mended.
         _database.reset();
         return false;
     }
-    for (const std::string& key : keys) {
+    // A commit may have moved the log into the file.
+    Stamp();
+    for (const std::string& key : written) {
         if (const auto found = values.find(key); found != values.end())
             _onDisk.insert_or_assign(key, found->second);
         else
             _onDisk.erase(key);
     }
+    _writesEverything = false;
     if (std::exchange(_isFailing, false)) Log::Info("progress is saved to {} again", _file.string());
     return true;
+}
+
+bool SaveFile::IsInPlace() const {
+    return FileStamp::Of(_file) == _stamp;
+}
+
+void SaveFile::LetGo() {
+    _isTakenAway = true;
+    const auto now = FileStamp::Of(_file);
+    const bool isWrittenOver = now && now->IsSameFile(*_stamp);
+    std::error_code unknown;
+    std::string how = "has been replaced";
+    if (!fs::is_directory(Folder(), unknown))
+        how = "has gone with its folder";
+    else if (!now)
+        how = "has been deleted";
+    else if (isWrittenOver)
+        how = "has been written by another program";
+    Log::Warning("the save {} {} while the game ran", _file.string(), how);
+    if (!_database) return;
+
+    // SQLite would fold its log into a file that another program wrote, and remove the log by its name, which may be another's now.
+    sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, isWrittenOver ? 1 : 0, nullptr);
+    int persists = 1;
+    sqlite3_file_control(_database.get(), "main", SQLITE_FCNTL_PERSIST_WAL, &persists);
+    _database.reset();
+    // The log of the file that was taken away must not be read as that of whatever stands there now.
+    const auto journal = FileStamp::Of(Sibling(JOURNALS[0]));
+    if (journal && _journalStamp && journal->IsSameFile(*_journalStamp)) fs::remove(Sibling(JOURNALS[0]));
+}
+
+SaveFile::Values SaveFile::TakeBack() {
+    std::string problem;
+    Values found;
+    const auto isThere = [&](std::string_view suffix) { return fs::exists(fs::symlink_status(Sibling(suffix))); };
+    if (auto notAFile = NotAFileProblem())
+        problem = std::move(*notAFile);
+    else if (isThere("") || std::ranges::any_of(JOURNALS, isThere))
+        try {
+            found = OpenChecked();
+        } catch (const Damage& damage) {
+            problem = damage.what();
+        }
+    std::vector<std::string> asides;
+    if (!_database) {
+        if (problem.empty()) problem = "is missing";
+        asides = SetAside();
+        fs::remove(_file);
+        found = OpenChecked();
+    }
+    _isTakenAway = false;
+    if (!found.empty()) return found;
+    if (asides.empty())
+        Log::Info("all that was played is saved to {} anew", _file.string());
+    else
+        Log::Warning("the save {} {}; kept aside as {}, and all that was played is saved there anew", _file.string(), problem,
+                     fmt::join(asides, " and "));
+    _onDisk.clear();
+    _writesEverything = true;
+    return found;
 }
 
 SaveFile::Values SaveFile::Peek(const fs::path& file) {
@@ -463,22 +352,54 @@ SaveFile::Values SaveFile::ReadAsItIs() {
 }
 
 bool SaveFile::Reconnect() {
-    if (_isLeftAlone) return false;
     try {
-        if (!_lock->isHeld()) _lock = std::make_unique<Lock>(Sibling(".lock"), _file);
-        if (!_lock->isHeld()) return false;
         // It may have changed, or been mended, or come back, since it was last open: it is opened as at a start.
-        if (Open() == _onDisk) return true;
+        if ((_isTakenAway ? TakeBack() : Open()) == _onDisk) {
+            Stamp();
+            return true;
+        }
     } catch (const std::exception&) {
         _database.reset();
         return false;
     }
+    LeaveAlone();
+    return false;
+}
+
+void SaveFile::LeaveAlone() {
     _database.reset();
     _isLeftAlone = true;
-    Log::Warning("the save {} can be opened again, but holds another game than the one being played; it is left as it is, and "
-                 "nothing more is saved until the game starts again",
+    Log::Warning("the save {} holds another game than the one being played; it is left as it is, and nothing more is saved until "
+                 "the game starts again",
                  _file.string());
-    return false;
+}
+
+bool SaveFile::HoldLock() {
+    if (_lock->isHeld()) return true;
+    std::error_code error;
+    fs::create_directories(Folder(), error);
+    if (error) {
+        ReportOnce(fmt::format("its folder {} cannot be made: {}", Folder().string(), error.message()));
+        return false;
+    }
+    try {
+        auto lock = std::make_unique<SaveLock>(Sibling(".lock"), _file);
+        if (!lock->isHeld()) {
+            ReportOnce(lock->problem());
+            return false;
+        }
+        if (_lock->wasHeld()) Log::Warning("the lock {} was taken away while the game ran, and is taken again", Sibling(".lock").string());
+        _lock = std::move(lock);
+        return true;
+    } catch (const std::exception& error) {
+        ReportOnce(fmt::format("{}, and this copy saves nothing while it does", error.what()));
+        return false;
+    }
+}
+
+void SaveFile::Stamp() {
+    _stamp = FileStamp::Of(_file);
+    _journalStamp = FileStamp::Of(Sibling(JOURNALS[0]));
 }
 
 std::optional<std::string> SaveFile::NotAFileProblem() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/storage/FileStamp.h"
 #include "engine/storage/Settings.h"
 
 #include <filesystem>
@@ -14,6 +15,8 @@ struct sqlite3;
 
 namespace engine {
 
+class SaveLock;
+
 /// The SQLite file behind the settings store. Opening it never loses data: a file that fails SQLite's own check, cannot be
 /// written although its folder can, holds another program's tables, is not a file at all, or has gone while a copy is kept, is
 /// moved aside with its journal, and the copy kept at the last good start takes its place (or the one before, should that fail
@@ -21,6 +24,10 @@ namespace engine {
 ///
 /// A save that cannot be opened at the start is never written over by what was played without it: when it can be opened again,
 /// it is opened as at a start, and written only if it still holds what play went on from.
+///
+/// Before each write it makes sure that the file it has open is still the one at its path, and that it still holds the lock. A save
+/// that was deleted, replaced or written by another program while the game ran is dealt with as at a start, except that all that play
+/// holds is saved there anew; only a save of another game is left as it is.
 class SaveFile {
 public:
     using Values = std::map<std::string, Settings::Value, std::less<>>;
@@ -31,7 +38,8 @@ public:
     SaveFile(std::filesystem::path file, Values& values);
     ~SaveFile();
 
-    /// Writes these keys in one transaction, deleting those that `values` lacks. The first failure is logged, and none after it.
+    /// Writes these keys in one transaction, deleting those that `values` lacks: all of `values`, should the save have been taken
+    /// away. The first failure is logged, and none after it.
     bool Write(const Values& values, const Keys& keys);
 
     /// What a file holds, read as it is, without recovery or locks. Throws when SQLite cannot read it, or it is not a file.
@@ -40,7 +48,6 @@ public:
     static std::string Verdict(const std::filesystem::path& file);
 
 private:
-    class Lock;
     using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
     Values Open();
@@ -50,6 +57,16 @@ private:
     Values ReadAsItIs();
     /// After a failure, as the disk may have room again or take writes. Tells whether it worked.
     bool Reconnect();
+    /// Whether the file at the path is still the one that this process last left there.
+    bool IsInPlace() const;
+    /// Closes the file that was taken away without writing into what took its place.
+    void LetGo();
+    /// Deals with what now stands at the path of a save that was taken away, and returns what it holds.
+    Values TakeBack();
+    void LeaveAlone();
+    /// Takes the lock again if it has gone, and its folder with it. Tells whether it is held.
+    bool HoldLock();
+    void Stamp();
     /// Why the file or a journal is not to be opened at all, if it is not.
     std::optional<std::string> NotAFileProblem() const;
     Values Recover(const std::string& problem);
@@ -61,11 +78,18 @@ private:
     std::filesystem::path Folder() const;
 
     std::filesystem::path _file;
-    std::unique_ptr<Lock> _lock;
+    std::unique_ptr<SaveLock> _lock;
     Connection _database;
     /// What the file holds as far as this process knows: what play went on from, and what was written since.
     Values _onDisk;
+    /// The file and its write-ahead log as this process last left them, once it has had them open.
+    std::optional<FileStamp> _stamp;
+    std::optional<FileStamp> _journalStamp;
     bool _hasStarted = false;
+    /// The file was taken away, and has not been dealt with since.
+    bool _isTakenAway = false;
+    /// All that play holds is written next, to a save that holds nothing of it.
+    bool _writesEverything = false;
     /// Once the file was found to hold another game than the one being played, it is no longer written.
     bool _isLeftAlone = false;
     bool _reported = false;

@@ -121,7 +121,8 @@ void Settings::Commit() {
 }
 
 void Settings::Close() {
-    Commit();
+    // Even with nothing left to write: a save that was taken away since the last write is saved anew.
+    if (saveFile) saveFile->Write(values, changedKeys);
     saveFile.reset();
     values.clear();
     changedKeys.clear();
