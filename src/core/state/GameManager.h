@@ -103,7 +103,13 @@ public:
 
     void SetMoneyInHub(MoneyHubID hub, int money);
     void ClearMoneyInHub(MoneyHubID hub);
+    /// The money in the pile itself, without what lies loose beside it.
     int GetMoneyInHub(MoneyHubID hub) const;
+    /// Notes that lie on the floor, which the pile does not hold: they are saved as part of the pile, so that a close loses none of
+    /// them, and the next start finds them in it.
+    void AddLooseMoney(MoneyHubID hub, int money);
+    /// Loose notes that the player picked up. Saved at once, as a collected pile is.
+    void TakeLooseMoney(MoneyHubID hub, int money);
     int GetItemInHub(ItemHubID hub);
     void SetItemInHub(ItemHubID hub, int itemCount);
     NpcInfo& FetchNpcInfo(int npcId);
@@ -172,6 +178,8 @@ private:
     bool _isDirty = false;
 
     RidesInstSet _allRidesInst;
+    /// By `MoneyHubID`: what `AddLooseMoney` keeps beside each pile, for this run only.
+    std::vector<int> _looseMoneyInHub;
     std::vector<int> _lstUnlockedRidesCache;
     std::vector<int> _itemInHub;
     std::deque<NpcInfo> _lstNpcInfo;

@@ -33,6 +33,12 @@ RidesInstSet FirstStartRides(std::string_view slots) {
     return rides;
 }
 
+/// The entry of a list by `MoneyHubID`; 0 beyond its end.
+int ByHub(const std::vector<int>& list, MoneyHubID hub) {
+    const auto index = static_cast<std::size_t>(hub);
+    return index < list.size() ? list[index] : 0;
+}
+
 } // namespace
 
 void GameManager::InitAllRidesInst() {
@@ -82,7 +88,12 @@ bool GameManager::HasRidesUnlocked(std::span<const int> slots) const {
 }
 
 void GameManager::SaveRides() {
-    PrefsJsonUtil::SetObject(PrefsDef::RIDES_INST, _allRidesInst);
+    RidesInstSet saved = _allRidesInst;
+    for (int hub = 0; hub < std::ssize(_looseMoneyInHub); ++hub) {
+        const int loose = _looseMoneyInHub[hub];
+        if (loose > 0) QuonListExtend::SafeAddAt(saved.moneyInHub, hub, AmountSum(GetMoneyInHub(static_cast<MoneyHubID>(hub)), loose));
+    }
+    PrefsJsonUtil::SetObject(PrefsDef::RIDES_INST, saved);
     _isDirty = false;
     SaveMoney();
 }
@@ -98,8 +109,17 @@ void GameManager::ClearMoneyInHub(MoneyHubID hub) {
 }
 
 int GameManager::GetMoneyInHub(MoneyHubID hub) const {
-    const auto index = static_cast<std::size_t>(hub);
-    return index < _allRidesInst.moneyInHub.size() ? _allRidesInst.moneyInHub[index] : 0;
+    return ByHub(_allRidesInst.moneyInHub, hub);
+}
+
+void GameManager::AddLooseMoney(MoneyHubID hub, int money) {
+    QuonListExtend::SafeAddAt(_looseMoneyInHub, static_cast<int>(hub), AmountSum(ByHub(_looseMoneyInHub, hub), money));
+    InvalidateData();
+}
+
+void GameManager::TakeLooseMoney(MoneyHubID hub, int money) {
+    AddLooseMoney(hub, -money);
+    SaveRides();
 }
 
 void GameManager::InitItem() {

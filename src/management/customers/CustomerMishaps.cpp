@@ -7,6 +7,7 @@
 #include "management/facilities/Facilities.h"
 #include "management/jobs/CustomerSpots.h"
 #include "management/money/MoneyItem.h"
+#include "management/money/MoneyMatrix.h"
 
 namespace pumvale {
 
@@ -54,8 +55,10 @@ void Customer::OnCure() {
     _isHurt = false;
     _btAI->SetEnabled(true);
 
-    for (const engine::Vec3 offset : THANKS_OFFSETS)
-        MoneyItem::Pop(position).DoJump2(position + offset, MoneyItem::MONEY_VALUE, false, THANKS_SECONDS);
+    for (const engine::Vec3 offset : THANKS_OFFSETS) {
+        const engine::Vec3 to = position + offset;
+        MoneyItem::Pop(position).DoJump2(to, MoneyItem::MONEY_VALUE, false, THANKS_SECONDS, MoneyMatrix::Nearest(to));
+    }
     CustomerManager::inst()->DelayCustomerHurt();
     CallAfter(JOY_SECONDS, {this, &Customer::DetachEmoji});
 }

@@ -92,7 +92,8 @@ void FitnessFacilities::ThrowNote(engine::Vec3 from, int value, bool isDelay) {
     const Anchor heap = ExtendFunction::GetTransformRandom(_tfMoneyArray);
     MoneyItem& note = MoneyItem::Pop(from + engine::UP, heap);
     const float height = THROWN_NOTE_HEIGHT * static_cast<float>(heap->childCount() - 1);
-    note.DoJump2(heap->position() + engine::UP * height, value, isDelay, THROW_SECONDS);
+    const MoneyMatrix* keeper = _moneyHub ? _moneyHub.get() : MoneyMatrix::Nearest(heap->position());
+    note.DoJump2(heap->position() + engine::UP * height, value, isDelay, THROW_SECONDS, keeper);
 }
 
 void FitnessFacilities::OnCreatPowerUpUI() {

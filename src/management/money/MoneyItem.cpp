@@ -11,6 +11,7 @@
 #include "foundation/extend/Vectors.h"
 #include "foundation/pool/ObjectPooler.h"
 #include "foundation/sound/SoundCache.h"
+#include "management/money/MoneyMatrix.h"
 #include "management/player/PlayerControl.h"
 #include "services/analytics/AnalysticsUtil.h"
 
@@ -41,6 +42,7 @@ void MoneyItem::Recycle() {
     KillTweens();
     SetTrigger(false);
     _moneyValue = 0;
+    _keptIn.reset();
     ObjectPooler::inst()->PutBack2Pool(ObjectPoolerTags::MONEY, &object());
 }
 
@@ -58,8 +60,12 @@ void MoneyItem::OpenTrigger() {
     SetTrigger(true);
 }
 
-void MoneyItem::DoJump2(Vec3 to, int value, bool isDelay, float duration) {
+void MoneyItem::DoJump2(Vec3 to, int value, bool isDelay, float duration, const MoneyMatrix* keeper) {
     _moneyValue = value;
+    if (keeper) {
+        _keptIn = keeper->idHub();
+        GameManager::inst()->AddLooseMoney(*_keptIn, value);
+    }
     _tlMove = engine::tween::Jump(transform(), to, JUMP_HEIGHT, 1, duration).SetEase(engine::Ease::InSine);
     if (isDelay)
         MsgType::IDLE_CAMERA += {this, &MoneyItem::OpenTrigger};
@@ -103,8 +109,10 @@ void MoneyItem::OnTriggerEnter(engine::Collider& other) {
     if (other.tag() != QuonTags::Player) return;
     SetTrigger(false);
     BeSucked(other.object(), _moneyValue);
-    GameManager::inst()->HFT(_moneyValue);
-    AnalysticsUtil::CollectPickMoney(_moneyValue, GameManager::inst()->money());
+    GameManager& game = *GameManager::inst();
+    game.HFT(_moneyValue);
+    if (const auto keptIn = std::exchange(_keptIn, std::nullopt)) game.TakeLooseMoney(*keptIn, _moneyValue);
+    AnalysticsUtil::CollectPickMoney(_moneyValue, game.money());
 }
 
 void MoneyItem::BatchBeSucked(std::span<const engine::Ref<MoneyItem>> notes, int totalValue, engine::SceneObject& sucker) {

@@ -2,7 +2,9 @@
 
 #include "foundation/pool/VirtualStacker.h"
 #include "management/Anchor.h"
+#include "management/money/MoneyHubID.h"
 
+#include <optional>
 #include <span>
 
 namespace engine {
@@ -10,6 +12,8 @@ class Tween;
 }
 
 namespace pumvale {
+
+class MoneyMatrix;
 
 /// One pooled note. The trigger on its object, disabled in the file, opens when it lies on the floor for the player to pick up.
 class MoneyItem final : public engine::Component, public IStackItem {
@@ -31,8 +35,9 @@ public:
     float size() const override { return MONEY_HEIGHT; }
     void SyncPos(engine::Vec3 position, engine::Quat rotation) override { transform().SetPositionAndRotation(position, rotation); }
 
-    /// Onto the floor. With `isDelay` it can be picked up only once the camera is back.
-    void DoJump2(engine::Vec3 to, int value, bool isDelay, float duration);
+    /// Onto the floor. With `isDelay` it can be picked up only once the camera is back. Until then its value is saved as part of the
+    /// pile `keeper`, if there is one, and the next start finds it there.
+    void DoJump2(engine::Vec3 to, int value, bool isDelay, float duration, const MoneyMatrix* keeper);
     void DoLocalJump2(engine::Vec3 to, bool recycleOnEnd, float duration);
     void BeDroped(engine::Vec3 dropPos, int value);
     /// Only shows the money arriving: whoever sends the note adds it.
@@ -55,6 +60,8 @@ private:
 
     Anchor _tfSucker;
     int _moneyValue = 0;
+    /// The pile whose saved money counts it while it lies on the floor.
+    std::optional<MoneyHubID> _keptIn;
     engine::Ref<engine::Tween> _tlMove, _tlRotate;
 };
 

@@ -32,6 +32,18 @@ void MoneyMatrix::OnDestroy() {
     QuonListExtend::RemoveSole(_lstAllMoneyMatrix, this);
 }
 
+MoneyMatrix* MoneyMatrix::Nearest(engine::Vec3 place) {
+    MoneyMatrix* nearest = nullptr;
+    float nearestDistance = 0;
+    for (MoneyMatrix* pile : _lstAllMoneyMatrix) {
+        const float distance = glm::distance(place, pile->transform().position());
+        if (!pile->isRunning() || (nearest && distance >= nearestDistance)) continue;
+        nearest = pile;
+        nearestDistance = distance;
+    }
+    return nearest;
+}
+
 engine::Vec3 MoneyMatrix::PosInMatrix(int i) {
     return VirtualMatrix::PosInMatrix(i) + engine::UP * (_itemSize.y / 2);
 }

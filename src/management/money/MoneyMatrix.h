@@ -15,6 +15,10 @@ public:
     static constexpr int MAX_LAYER_CNT = 8;
 
     static const std::vector<engine::Ref<MoneyMatrix>>& GetAllMoneyMatrix() { return _lstAllMoneyMatrix; }
+    /// The running pile nearest to that place; null when there is none.
+    static MoneyMatrix* Nearest(engine::Vec3 place);
+
+    MoneyHubID idHub() const { return _idHub; }
 
     int totalMoneyValue() const { return _totalMoneyValue; }
     /// Counts the notes for which the grid had no room too.

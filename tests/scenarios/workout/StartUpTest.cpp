@@ -37,6 +37,24 @@ INSTANTIATE_TEST_SUITE_P(StartUp, BrokenAssets,
                          testing::Values("bundle/footBtnData.json", "bundle/raceLevelData1.json", "scenes/Pumvale.json",
                                          "prefabs/levels/squat_swim.json", "UI/Preload/package.xml", "UI/Game/package.xml"));
 
+/// The parameter tells whether it is the gym.
+class HealthyStart : public testing::TestWithParam<bool> {};
+
+TEST_P(HealthyStart, WarnsOfNothingTheFirstTimeNorTheNext) {
+    const engine::TempFolder data;
+    std::vector<std::string> arguments{"--data-dir", data.path()};
+    if (GetParam()) arguments.emplace_back("--gym");
+    const std::string_view hud = GetParam() ? "GYM_HUD" : "GAME";
+    for (const std::string& script :
+         {fmt::format("until CONSENT\ntap CONSENT/btnAccept\nuntil {}\nwait 20\n", hud), fmt::format("until {}\nwait 20\n", hud)}) {
+        const test::PlaytestRun run = test::RunPlaytest(arguments, script);
+        ASSERT_EQ(run.status, 0) << run.log;
+        EXPECT_THAT(run.log, testing::Not(testing::AnyOf(testing::HasSubstr("warning: "), testing::HasSubstr("error: "))));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, HealthyStart, testing::Bool(), [](const auto& info) { return info.param ? "Gym" : "Workout"; });
+
 using SaveInUse = test::Scenario;
 
 TEST_F(SaveInUse, RefusesASecondCopyOfTheGameWithAClearMessage) {

@@ -22,7 +22,7 @@ void FirebaseRemoteConfigWrapper::FetchCfgComplete(const platform::RemoteConfigS
     using enum platform::RemoteConfigService::FetchStatus;
     switch (result.status) {
     case Success:
-        Log::Warning("firebase remoteconfig Remote data loaded and ready");
+        Log::Info("firebase remoteconfig Remote data loaded and ready");
         platform::services().remoteConfig->Activate();
         Raise(TET_REMOTE_CONFIG_SUCCESS);
         break;
