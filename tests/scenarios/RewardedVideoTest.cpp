@@ -1,5 +1,6 @@
 #include "core/state/AdGlobalBuffer.h"
 #include "core/state/GameManager.h"
+#include "core/tables/GameDataManager.h"
 #include "foundation/base/MsgType.h"
 #include "foundation/base/TimeManager.h"
 #include "playtest/Widgets.h"
@@ -196,6 +197,46 @@ TEST_F(RewardedVideo, TheWheelsRateIsTheNumberUnderItsArrow) {
     EXPECT_THAT(seen, ElementsAre(2, 3, 5));
 }
 
+/// A video that the game is closed under, so many seconds in, and a command whose answers before the video and at the next start
+/// show what was kept of its reward.
+struct ClosedUnder {
+    std::string_view name;
+    std::string button;
+    float seconds;
+    std::string reading;
+    std::function<void(const engine::Json& before, const engine::Json& after)> expect;
+};
+
+int PageIn(const engine::Json& look) {
+    return static_cast<int>(look["pages"]["ctrlState"].AsInteger());
+}
+
+int LevelIn(const engine::Json& look) {
+    const std::string& text = look["text"].AsString();
+    return std::stoi(text.substr(text.find_first_of("0123456789")));
+}
+
+const ClosedUnder CLOSED_UNDER[] = {
+    {"MoneyTimesTwo", INCOME, 7, "look " + INCOME, [](const auto&, const auto& after) { EXPECT_EQ(PageIn(after), RUNNING); }},
+    {"MoneyTimesTwoCutShort", INCOME, 3, "look " + INCOME, [](const auto&, const auto& after) { EXPECT_NE(PageIn(after), RUNNING); }},
+    {"ALevel", "GAME/comFitness/btnMoneyLv", 7, "look GAME/comFitness/btnMoneyLv/txtLv",
+     [](const auto& before, const auto& after) { EXPECT_EQ(LevelIn(after), LevelIn(before) + 1); }},
+};
+
+struct ClosedUnderVideo : RewardedVideo, testing::WithParamInterface<ClosedUnder> {};
+
+TEST_P(ClosedUnderVideo, KeepsTheRewardOfAWholeVideoOnly) {
+    Enter();
+    const engine::Json before = Do("{}", GetParam().reading);
+    Do("tap {}", GetParam().button);
+    ASSERT_TRUE(IsShown("ADVERT"));
+    Do("wait {}", GetParam().seconds);
+    GetParam().expect(before, Restart("until GAME\n" + GetParam().reading).back());
+}
+
+INSTANTIATE_TEST_SUITE_P(, ClosedUnderVideo, testing::ValuesIn(CLOSED_UNDER),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct OfferVideo : AdvertScenario, testing::WithParamInterface<PopupType> {
     /// What the offer pays in, and how much of it for each step of the wheel.
     std::pair<int, int> Holding(const std::string& offer) {
@@ -224,6 +265,28 @@ TEST_P(OfferVideo, PaysTheRateAtWhichTheWheelStood) {
     Do("wait 5");
     EXPECT_FALSE(IsShown(offer));
     EXPECT_EQ(Holding(offer).first, before + rate * step);
+}
+
+TEST_P(OfferVideo, IsKeptWhenTheGameIsClosedUnderTheWholeVideo) {
+    Enter();
+    GameManager::popupType = GetParam();
+    Do("wait 56");
+    const std::string offer = OpenOffer();
+    ASSERT_FALSE(offer.empty());
+    const auto [before, step] = Holding(offer);
+    Do("tap {}/btnPay", offer);
+    ASSERT_TRUE(IsShown("ADVERT"));
+    const int rate = dynamic_cast<UI::Game::UIFinishCoinRateCom&>(playtest::WidgetAt(offer + "/coinRateCom")).curRewardRate();
+    Do("wait 7");
+
+    const auto answers = Restart("until GAME\nstate\npref ace_props\nlook GAME/comFitness/btnMoneyLv/txtLv\n"
+                                 "look GAME/comFitness/btnMuscleLv1/txtLv\nlook GAME/comFitness/btnMuscleLv2/txtLv");
+    const std::map<PopupType, int> held{
+        {PopupType::Money, static_cast<int>(answers[1]["money"].AsInteger())},
+        {PopupType::Doping, answers[2]["value"].IsNull() ? 0 : static_cast<int>(answers[2]["value"].AsInteger())},
+        {PopupType::Property, LevelIn(answers[3]) + LevelIn(answers[4]) + LevelIn(answers[5])},
+    };
+    EXPECT_EQ(held.at(GetParam()), before + rate * step);
 }
 
 INSTANTIATE_TEST_SUITE_P(, OfferVideo, testing::Values(PopupType::Property, PopupType::Money, PopupType::Doping),
