@@ -237,6 +237,41 @@ TEST_P(ClosedUnderVideo, KeepsTheRewardOfAWholeVideoOnly) {
 INSTANTIATE_TEST_SUITE_P(, ClosedUnderVideo, testing::ValuesIn(CLOSED_UNDER),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// The settlement of a race won, and the reward wheel on it.
+class Settlement : public RewardedVideo {
+protected:
+    static constexpr int OPENING = 3;
+    static constexpr std::string_view CLAIM = "SETTLEMENT/btnPlay";
+
+    /// Races and wins, and returns the prize.
+    int Win(std::string_view setup = "{}") {
+        Enter(setup);
+        const int prize = GameDataManager::Inst().GetRaceLevelData().winMoney;
+        Do("tap GAME/comFitness/btnRace");
+        RunRace();
+        return prize;
+    }
+
+    static UI::Game::UIFinishCoinRateCom& Wheel() {
+        return dynamic_cast<UI::Game::UIFinishCoinRateCom&>(playtest::WidgetAt("SETTLEMENT/coinRateCom"));
+    }
+    static float Needle() { return Wheel().arrow->rotation(); }
+};
+
+struct ClaimClosedUnder : Settlement, testing::WithParamInterface<float> {};
+
+TEST_P(ClaimClosedUnder, PaysTheClaimForAWholeVideoAndElseWhatCollectPays) {
+    const int prize = Win();
+    Do("tap {}", CLAIM);
+    ASSERT_TRUE(IsShown("ADVERT"));
+    const int rate = Wheel().curRewardRate();
+    Do("wait {}", GetParam());
+    const bool isWhole = GetParam() >= 5;
+    EXPECT_EQ(Restart("until GAME\nstate").back()["money"].AsInteger(), isWhole ? prize * rate : prize);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ClaimClosedUnder, testing::Values(7, 3), [](const auto& info) { return fmt::format("After{}s", info.param); });
+
 struct OfferVideo : AdvertScenario, testing::WithParamInterface<PopupType> {
     /// What the offer pays in, and how much of it for each step of the wheel.
     std::pair<int, int> Holding(const std::string& offer) {

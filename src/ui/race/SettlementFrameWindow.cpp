@@ -8,6 +8,7 @@
 #include "core/state/SavedProgress.h"
 #include "core/tables/GameDataManager.h"
 #include "core/workout/FitnessPlayer.h"
+#include "engine/app/Application.h"
 #include "engine/storage/Settings.h"
 #include "engine/tween/Tweens.h"
 #include "fmt/core.h"
@@ -64,6 +65,7 @@ void SettlementFrameWindow::InitView() {
 void SettlementFrameWindow::InitControl() {
     _uiPanel->btnPlay->onClick += {this, &SettlementFrameWindow::OnClickVideoMoney};
     _uiPanel->btnGetMoney->onClick += {this, &SettlementFrameWindow::OnBtnClick};
+    engine::Application::onQuit += {this, &SettlementFrameWindow::OnAppQuit};
 }
 
 void SettlementFrameWindow::ShowSeries(int beaten, int rivals) {
@@ -149,6 +151,11 @@ void SettlementFrameWindow::AddMoney() {
 void SettlementFrameWindow::FxEnd() {
     MsgType::MONEY_CHANGE();
     ExitRace();
+}
+
+void SettlementFrameWindow::OnAppQuit() {
+    // At the end of a series neither button is offered, and the money has gone with the theme.
+    if (!_isNewTheme && TakeReward()) GameManager::inst()->AddMoney(_money);
 }
 
 void SettlementFrameWindow::ExitRace() {

@@ -35,6 +35,8 @@ private:
     void AddMoney();
     void FxEnd();
     void ExitRace();
+    /// A settlement left open at the quit pays what its plain button pays.
+    void OnAppQuit();
 
     engine::Ref<UI::Game::UISettlementFrame> _uiPanel;
     bool _isWin;
