@@ -272,6 +272,44 @@ TEST_P(ClaimClosedUnder, PaysTheClaimForAWholeVideoAndElseWhatCollectPays) {
 
 INSTANTIATE_TEST_SUITE_P(, ClaimClosedUnder, testing::Values(7, 3), [](const auto& info) { return fmt::format("After{}s", info.param); });
 
+TEST_F(Settlement, TheWheelStopsAtTheTapAndALateVideoPaysWhatTheButtonShowedThen) {
+    const int prize = Win();
+    Watch(std::string(CLAIM), 2);
+    const float stood = Needle();
+    Do("wait 0.1");
+    ASSERT_NE(Needle(), stood) << "a video cut short lets the wheel swing again";
+
+    Do("tap {}", CLAIM); // While the video that follows it loads.
+    const float tapped = Needle();
+    const int rate = Wheel().curRewardRate();
+    const std::string shown = Text(std::string(CLAIM) + "/txtMoney");
+    EXPECT_EQ(Page(std::string(CLAIM)), OPENING);
+    EXPECT_EQ(Text(std::string(CLAIM) + "/caption"), "Loading…");
+    Do("until ADVERT 5");
+    EXPECT_EQ(Needle(), tapped);
+    Do("wait 5.5");
+    Do("tap ADVERT/btnClose");
+    Do("wait 2");
+    EXPECT_EQ(Money(), prize * rate);
+    EXPECT_EQ(Text("GAME/comMoney"), shown);
+}
+
+TEST_F(Settlement, AVideoThatNeverComesLetsTheWheelSwingAgain) {
+    const int prize = Win(R"({"adverts": "silent"})");
+    ASSERT_EQ(Page(std::string(CLAIM)), 1);
+    Do("tap {}", CLAIM);
+    const float tapped = Needle();
+    Do("wait 10");
+    EXPECT_EQ(Needle(), tapped);
+    EXPECT_EQ(Page(std::string(CLAIM)), OPENING);
+
+    Do("wait 6");
+    EXPECT_EQ(Page(std::string(CLAIM)), 1);
+    EXPECT_NE(Needle(), tapped);
+    Do("tap SETTLEMENT/btnGetMoney");
+    EXPECT_EQ(Money(), prize);
+}
+
 struct OfferVideo : AdvertScenario, testing::WithParamInterface<PopupType> {
     /// What the offer pays in, and how much of it for each step of the wheel.
     std::pair<int, int> Holding(const std::string& offer) {
