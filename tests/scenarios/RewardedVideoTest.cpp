@@ -1,5 +1,6 @@
 #include "core/state/AdGlobalBuffer.h"
 #include "core/state/GameManager.h"
+#include "core/tables/GameDataManager.h"
 #include "foundation/base/MsgType.h"
 #include "foundation/base/TimeManager.h"
 #include "playtest/Widgets.h"
@@ -196,6 +197,119 @@ TEST_F(RewardedVideo, TheWheelsRateIsTheNumberUnderItsArrow) {
     EXPECT_THAT(seen, ElementsAre(2, 3, 5));
 }
 
+/// A video that the game is closed under, so many seconds in, and a command whose answers before the video and at the next start
+/// show what was kept of its reward.
+struct ClosedUnder {
+    std::string_view name;
+    std::string button;
+    float seconds;
+    std::string reading;
+    std::function<void(const engine::Json& before, const engine::Json& after)> expect;
+};
+
+int PageIn(const engine::Json& look) {
+    return static_cast<int>(look["pages"]["ctrlState"].AsInteger());
+}
+
+int LevelIn(const engine::Json& look) {
+    const std::string& text = look["text"].AsString();
+    return std::stoi(text.substr(text.find_first_of("0123456789")));
+}
+
+const ClosedUnder CLOSED_UNDER[] = {
+    {"MoneyTimesTwo", INCOME, 7, "look " + INCOME, [](const auto&, const auto& after) { EXPECT_EQ(PageIn(after), RUNNING); }},
+    {"MoneyTimesTwoCutShort", INCOME, 3, "look " + INCOME, [](const auto&, const auto& after) { EXPECT_NE(PageIn(after), RUNNING); }},
+    {"ALevel", "GAME/comFitness/btnMoneyLv", 7, "look GAME/comFitness/btnMoneyLv/txtLv",
+     [](const auto& before, const auto& after) { EXPECT_EQ(LevelIn(after), LevelIn(before) + 1); }},
+};
+
+struct ClosedUnderVideo : RewardedVideo, testing::WithParamInterface<ClosedUnder> {};
+
+TEST_P(ClosedUnderVideo, KeepsTheRewardOfAWholeVideoOnly) {
+    Enter();
+    const engine::Json before = Do("{}", GetParam().reading);
+    Do("tap {}", GetParam().button);
+    ASSERT_TRUE(IsShown("ADVERT"));
+    Do("wait {}", GetParam().seconds);
+    GetParam().expect(before, Restart("until GAME\n" + GetParam().reading).back());
+}
+
+INSTANTIATE_TEST_SUITE_P(, ClosedUnderVideo, testing::ValuesIn(CLOSED_UNDER),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// The settlement of a race won, and the reward wheel on it.
+class Settlement : public RewardedVideo {
+protected:
+    static constexpr int OPENING = 3;
+    static constexpr std::string_view CLAIM = "SETTLEMENT/btnPlay";
+
+    /// Races and wins, and returns the prize.
+    int Win(std::string_view setup = "{}") {
+        Enter(setup);
+        const int prize = GameDataManager::Inst().GetRaceLevelData().winMoney;
+        Do("tap GAME/comFitness/btnRace");
+        RunRace();
+        return prize;
+    }
+
+    static UI::Game::UIFinishCoinRateCom& Wheel() {
+        return dynamic_cast<UI::Game::UIFinishCoinRateCom&>(playtest::WidgetAt("SETTLEMENT/coinRateCom"));
+    }
+    static float Needle() { return Wheel().arrow->rotation(); }
+};
+
+struct ClaimClosedUnder : Settlement, testing::WithParamInterface<float> {};
+
+TEST_P(ClaimClosedUnder, PaysTheClaimForAWholeVideoAndElseWhatCollectPays) {
+    const int prize = Win();
+    Do("tap {}", CLAIM);
+    ASSERT_TRUE(IsShown("ADVERT"));
+    const int rate = Wheel().curRewardRate();
+    Do("wait {}", GetParam());
+    const bool isWhole = GetParam() >= 5;
+    EXPECT_EQ(Restart("until GAME\nstate").back()["money"].AsInteger(), isWhole ? prize * rate : prize);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ClaimClosedUnder, testing::Values(7, 3), [](const auto& info) { return fmt::format("After{}s", info.param); });
+
+TEST_F(Settlement, TheWheelStopsAtTheTapAndALateVideoPaysWhatTheButtonShowedThen) {
+    const int prize = Win();
+    Watch(std::string(CLAIM), 2);
+    const float stood = Needle();
+    Do("wait 0.1");
+    ASSERT_NE(Needle(), stood) << "a video cut short lets the wheel swing again";
+
+    Do("tap {}", CLAIM); // While the video that follows it loads.
+    const float tapped = Needle();
+    const int rate = Wheel().curRewardRate();
+    const std::string shown = Text(std::string(CLAIM) + "/txtMoney");
+    EXPECT_EQ(Page(std::string(CLAIM)), OPENING);
+    EXPECT_EQ(Text(std::string(CLAIM) + "/caption"), "Loading…");
+    Do("until ADVERT 5");
+    EXPECT_EQ(Needle(), tapped);
+    Do("wait 5.5");
+    Do("tap ADVERT/btnClose");
+    Do("wait 2");
+    EXPECT_EQ(Money(), prize * rate);
+    EXPECT_EQ(Text("GAME/comMoney"), shown);
+}
+
+TEST_F(Settlement, AVideoThatNeverComesLetsTheWheelSwingAgain) {
+    const int prize = Win(R"({"adverts": "silent"})");
+    ASSERT_EQ(Page(std::string(CLAIM)), 1);
+    Do("tap {}", CLAIM);
+    const float tapped = Needle();
+    Do("wait 10");
+    EXPECT_EQ(Needle(), tapped);
+    EXPECT_EQ(Page(std::string(CLAIM)), OPENING);
+
+    Do("wait 6");
+    EXPECT_EQ(Page(std::string(CLAIM)), 1);
+    EXPECT_NE(Needle(), tapped);
+    Do("tap SETTLEMENT/btnGetMoney");
+    EXPECT_EQ(Money(), prize);
+}
+
 struct OfferVideo : AdvertScenario, testing::WithParamInterface<PopupType> {
     /// What the offer pays in, and how much of it for each step of the wheel.
     std::pair<int, int> Holding(const std::string& offer) {
@@ -224,6 +338,28 @@ TEST_P(OfferVideo, PaysTheRateAtWhichTheWheelStood) {
     Do("wait 5");
     EXPECT_FALSE(IsShown(offer));
     EXPECT_EQ(Holding(offer).first, before + rate * step);
+}
+
+TEST_P(OfferVideo, IsKeptWhenTheGameIsClosedUnderTheWholeVideo) {
+    Enter();
+    GameManager::popupType = GetParam();
+    Do("wait 56");
+    const std::string offer = OpenOffer();
+    ASSERT_FALSE(offer.empty());
+    const auto [before, step] = Holding(offer);
+    Do("tap {}/btnPay", offer);
+    ASSERT_TRUE(IsShown("ADVERT"));
+    const int rate = dynamic_cast<UI::Game::UIFinishCoinRateCom&>(playtest::WidgetAt(offer + "/coinRateCom")).curRewardRate();
+    Do("wait 7");
+
+    const auto answers = Restart("until GAME\nstate\npref ace_props\nlook GAME/comFitness/btnMoneyLv/txtLv\n"
+                                 "look GAME/comFitness/btnMuscleLv1/txtLv\nlook GAME/comFitness/btnMuscleLv2/txtLv");
+    const std::map<PopupType, int> held{
+        {PopupType::Money, static_cast<int>(answers[1]["money"].AsInteger())},
+        {PopupType::Doping, answers[2]["value"].IsNull() ? 0 : static_cast<int>(answers[2]["value"].AsInteger())},
+        {PopupType::Property, LevelIn(answers[3]) + LevelIn(answers[4]) + LevelIn(answers[5])},
+    };
+    EXPECT_EQ(held.at(GetParam()), before + rate * step);
 }
 
 INSTANTIATE_TEST_SUITE_P(, OfferVideo, testing::Values(PopupType::Property, PopupType::Money, PopupType::Doping),

@@ -1,6 +1,8 @@
 #include "core/race/SpeedRace.h"
 
 #include "core/race/runners/RaceAiBase.h"
+#include "core/state/GameManager.h"
+#include "core/state/SavedProgress.h"
 #include "core/tables/GameDataManager.h"
 #include "core/workout/FitnessPlayer.h"
 #include "foundation/extend/QuonTransformExt.h"
@@ -73,6 +75,15 @@ void SpeedRace::EnterRace() {
 void SpeedRace::AIRaceEnd(RaceAiBase& raceAi) {
     RaceManager::AIRaceEnd(raceAi);
     raceAi.TP(*_endPos[RIVAL]);
+}
+
+void SpeedRace::OnQuit() {
+    // Over the line, and the settlement still to come: pay what it would have paid on its plain button, which the end of a series
+    // does not offer.
+    if (!_isRaceEnd || std::exchange(_isSettled, true)) return;
+    const bool isWin = _rank == 1;
+    if (isWin && SavedProgress::raceAiIdx() >= GameDataManager::Inst().raceNums()) return;
+    GameManager::inst()->AddMoney(isWin ? _raceData.winMoney : _raceData.loseMoney);
 }
 
 void SpeedRace::RaceEnd() {

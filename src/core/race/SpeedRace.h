@@ -39,6 +39,7 @@ protected:
 
     explicit SpeedRace(const Course& course) : _course(course) {}
 
+    void OnQuit() override;
     void CraetRaceAssets() override;
     void AIRaceEnd(RaceAiBase& raceAi) override;
     virtual void InitRaceRoadLength(int roadNums);

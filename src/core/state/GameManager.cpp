@@ -9,6 +9,7 @@
 #include "core/workout/FitnessPlayer.h"
 #include "core/workout/FitnessRides.h"
 #include "core/workout/PumvaleManager.h"
+#include "engine/app/Application.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/storage/Settings.h"
@@ -51,6 +52,8 @@ void GameManager::Describe(engine::Fields& field) {
 
 void GameManager::OnWake() {
     SingletonMonoBase::OnWake();
+    // Not at the components' quit step, but after it: some of them still pay out then, as a video that had earned its reward.
+    engine::Application::onQuit += {this, &GameManager::ForceSave};
     Essential([this] {
         AdGlobalBuffer::inst().Init();
         InitMoney();
@@ -160,8 +163,9 @@ void GameManager::OnPause(bool paused) {
     if (paused) ForceSave();
 }
 
-void GameManager::OnQuit() {
-    ForceSave();
+void GameManager::OnDestroy() {
+    engine::Application::onQuit -= {this, &GameManager::ForceSave};
+    SingletonMonoBase::OnDestroy();
 }
 
 } // namespace pumvale

@@ -127,7 +127,7 @@ protected:
     void OnStart() override;
     void OnFocus(bool hasFocus) override;
     void OnPause(bool paused) override;
-    void OnQuit() override;
+    void OnDestroy() override;
 
 private:
     void OnUpdate() override;

@@ -76,6 +76,10 @@ void ADTrader::ShowNative(std::string_view sceneName, const calleeFetchNative2Sh
     if (ADSceneBase* scene = ADSceneBase::FetchScene(sceneName)) scene->ShowNative(calleeShowNative);
 }
 
+void ADTrader::OnAppQuit() {
+    for (const auto& [code, unit] : ADUnitBase::units()) unit->CloseAtQuit();
+}
+
 void ADTrader::ShowBanner(std::string_view) {
     ForEach(Banners::Showing, &IBanner::ShowBanner);
 }

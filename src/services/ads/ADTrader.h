@@ -29,6 +29,9 @@ public:
     /// Shows an interstitial. Whatever happens, the callback is called exactly once.
     void Show(std::string_view sceneName, ADExternalHandleDef::calleeVoid2Void calleeClose = {});
     void ShowNative(std::string_view sceneName, const ADExternalHandleDef::calleeFetchNative2Show& calleeShowNative);
+    /// The application quits: a video that has earned its reward and is still on the screen closes now, as the player would close it,
+    /// and its callback pays before anything is saved for the last time. A video that has not earned it yet pays nothing.
+    void OnAppQuit();
 
     // These reach every banner, whichever placement is named.
     void ShowBanner(std::string_view sceneName);

@@ -30,6 +30,10 @@ void AdAgent::OnUpdate() {
     ADUtil::OnUpdate(engine::Time::real());
 }
 
+void AdAgent::OnQuit() {
+    ADTrader::inst().OnAppQuit();
+}
+
 void AdAgent::InitAd() {
     if (std::exchange(_hasInit, true)) return;
     ADUtil::Init(&CodePipeline::Push4Invoke, &AdCamera::FetchMainCamera, nullptr);

@@ -32,6 +32,7 @@ public:
 protected:
     void OnWake() override;
     void OnUpdate() override;
+    void OnQuit() override;
 
 private:
     void OnAdInitComplete();

@@ -8,6 +8,7 @@
 #include "core/state/SavedProgress.h"
 #include "core/tables/GameDataManager.h"
 #include "core/workout/FitnessPlayer.h"
+#include "engine/app/Application.h"
 #include "engine/storage/Settings.h"
 #include "engine/tween/Tweens.h"
 #include "fmt/core.h"
@@ -26,11 +27,15 @@
 namespace pumvale {
 
 namespace {
-/// The pages of the reward button.
-enum RewardPage { VIDEO_READY, VIDEO_LOADING, COUPON };
+/// The pages of the reward button. On `OPENING` the player has tapped it, and the video is on its way.
+enum RewardPage { VIDEO_READY, VIDEO_LOADING, COUPON, OPENING };
 
 constexpr float FILL_SECONDS = 1;
 constexpr float VIDEO_POLL_SECONDS = 1;
+/// A video that the player has asked for is looked for more often, and opens as soon as it has come. If it has not come by the
+/// end of the wait, the wheel swings again, and the button waits for the next tap.
+constexpr float ASKED_POLL_SECONDS = 0.1f;
+constexpr float ASKED_WAIT_SECONDS = 15;
 constexpr std::string_view PLACEMENT = AdSceneName::SCN_VIDEO_SETTLE;
 } // namespace
 
@@ -64,6 +69,7 @@ void SettlementFrameWindow::InitView() {
 void SettlementFrameWindow::InitControl() {
     _uiPanel->btnPlay->onClick += {this, &SettlementFrameWindow::OnClickVideoMoney};
     _uiPanel->btnGetMoney->onClick += {this, &SettlementFrameWindow::OnBtnClick};
+    engine::Application::onQuit += {this, &SettlementFrameWindow::OnAppQuit};
 }
 
 void SettlementFrameWindow::ShowSeries(int beaten, int rivals) {
@@ -90,7 +96,7 @@ void SettlementFrameWindow::OnUpdateProcessEnd() {
 }
 
 int SettlementFrameWindow::multipliedMoney() const {
-    return AmountProduct(_money, _uiPanel->coinRateCom->curRewardRate());
+    return AmountProduct(_money, _rateAtTap.value_or(_uiPanel->coinRateCom->curRewardRate()));
 }
 
 void SettlementFrameWindow::ShowRewardBtnCoin() {
@@ -99,7 +105,7 @@ void SettlementFrameWindow::ShowRewardBtnCoin() {
 
 void SettlementFrameWindow::InitRewardBtn() {
     if (GameManager::inst()->coupon() > 0) return _uiPanel->btnPlay->ctrlState->SetPage(COUPON);
-    if (ADTrader::inst().IsAvaiable(PLACEMENT)) return;
+    if (ADTrader::inst().IsAvaiable(PLACEMENT)) return _uiPanel->btnPlay->ctrlState->SetPage(VIDEO_READY);
     _uiPanel->btnPlay->ctrlState->SetPage(VIDEO_LOADING);
     AdLabor::LoadVideoAD(PLACEMENT, false);
     ui::Timers::Every(VIDEO_POLL_SECONDS, {this, &SettlementFrameWindow::CheckMoneyAD});
@@ -108,10 +114,48 @@ void SettlementFrameWindow::InitRewardBtn() {
 void SettlementFrameWindow::CheckMoneyAD() {
     if (!ADTrader::inst().IsAvaiable(PLACEMENT)) return;
     ui::Timers::Remove({this, &SettlementFrameWindow::CheckMoneyAD});
+    if (_isWaitingForVideo) return ShowVideo();
     _uiPanel->btnPlay->ctrlState->SetPage(VIDEO_READY);
 }
 
+void SettlementFrameWindow::HoldRate() {
+    _uiPanel->coinRateCom->tlTurn->SetPaused(true);
+    _rateAtTap = _uiPanel->coinRateCom->curRewardRate();
+}
+
+void SettlementFrameWindow::ReleaseRate() {
+    _rateAtTap.reset();
+    _uiPanel->coinRateCom->tlTurn->SetPaused(false);
+}
+
+void SettlementFrameWindow::ShowVideo() {
+    StopWaiting();
+    _uiPanel->btnPlay->ctrlState->SetPage(VIDEO_READY);
+    AdLabor::ShowVideo(PLACEMENT, {this, &SettlementFrameWindow::OnMoneyVideoClose});
+}
+
+void SettlementFrameWindow::WaitForVideo() {
+    _isWaitingForVideo = true;
+    _uiPanel->btnPlay->ctrlState->SetPage(OPENING);
+    AdLabor::LoadVideoAD(PLACEMENT, false);
+    ui::Timers::Every(ASKED_POLL_SECONDS, {this, &SettlementFrameWindow::CheckMoneyAD});
+    ui::Timers::After(ASKED_WAIT_SECONDS, {this, &SettlementFrameWindow::OnWaitedInVain});
+}
+
+void SettlementFrameWindow::OnWaitedInVain() {
+    StopWaiting();
+    ReleaseRate();
+    InitRewardBtn();
+}
+
+void SettlementFrameWindow::StopWaiting() {
+    _isWaitingForVideo = false;
+    ui::Timers::Remove({this, &SettlementFrameWindow::CheckMoneyAD});
+    ui::Timers::Remove({this, &SettlementFrameWindow::OnWaitedInVain});
+}
+
 bool SettlementFrameWindow::TakeReward() {
+    StopWaiting();
     _uiPanel->btnPlay->SetTouchable(false);
     _uiPanel->btnGetMoney->SetTouchable(false);
     return !std::exchange(_isPaid, true);
@@ -125,17 +169,23 @@ void SettlementFrameWindow::OnBtnClick() {
 }
 
 void SettlementFrameWindow::OnClickVideoMoney() {
+    if (_rateAtTap) return; // The last tap has not been answered yet.
+    HoldRate();
     if (_uiPanel->btnPlay->ctrlState->page() == COUPON) {
-        if (GameManager::inst()->TryUseCoupon(1)) AddMoney();
+        if (GameManager::inst()->TryUseCoupon(1)) return AddMoney();
+        ReleaseRate();
+        InitRewardBtn();
     } else if (ADTrader::inst().IsAvaiable(PLACEMENT)) {
-        AdLabor::ShowVideo(PLACEMENT, {this, &SettlementFrameWindow::OnMoneyVideoClose});
+        ShowVideo();
     } else {
-        AdLabor::LoadVideoAD(PLACEMENT, true);
+        WaitForVideo();
     }
 }
 
 void SettlementFrameWindow::OnMoneyVideoClose(bool isRwd) {
-    if (isRwd) AddMoney();
+    if (isRwd) return AddMoney();
+    ReleaseRate();
+    InitRewardBtn();
 }
 
 void SettlementFrameWindow::AddMoney() {
@@ -149,6 +199,11 @@ void SettlementFrameWindow::AddMoney() {
 void SettlementFrameWindow::FxEnd() {
     MsgType::MONEY_CHANGE();
     ExitRace();
+}
+
+void SettlementFrameWindow::OnAppQuit() {
+    // At the end of a series neither button is offered, and the money has gone with the theme.
+    if (!_isNewTheme && TakeReward()) GameManager::inst()->AddMoney(_money);
 }
 
 void SettlementFrameWindow::ExitRace() {

@@ -2,6 +2,8 @@
 
 #include "ui/FullScreenWindow.h"
 
+#include <optional>
+
 namespace pumvale {
 
 namespace UI::Game {
@@ -27,6 +29,14 @@ private:
     void ShowRewardBtnCoin();
     void InitRewardBtn();
     void CheckMoneyAD();
+    /// Stops the wheel: what it shows now is what a reward pays.
+    void HoldRate();
+    /// Lets the wheel swing again, when no reward came.
+    void ReleaseRate();
+    void ShowVideo();
+    void WaitForVideo();
+    void OnWaitedInVain();
+    void StopWaiting();
     /// Takes the one reward that there is, if it has not been taken yet.
     bool TakeReward();
     void OnBtnClick();
@@ -35,6 +45,8 @@ private:
     void AddMoney();
     void FxEnd();
     void ExitRace();
+    /// A settlement left open at the quit pays what its plain button pays.
+    void OnAppQuit();
 
     engine::Ref<UI::Game::UISettlementFrame> _uiPanel;
     bool _isWin;
@@ -42,6 +54,9 @@ private:
     int _money;
     bool _isNewTheme = false;
     bool _isPaid = false;
+    /// The wheel's rate when the reward button was tapped, until that tap has come to an end.
+    std::optional<int> _rateAtTap;
+    bool _isWaitingForVideo = false;
 };
 
 } // namespace pumvale

@@ -136,6 +136,41 @@ TEST_F(RaceScreens, ALossDoesNotEndASeriesWhoseLastWinWasNeverSettled) {
     EXPECT_EQ(engine::Settings::GetInt("game_theme", 1), 1);
 }
 
+/// Where the way from the start of a race back to the workout is cut short by a quit.
+enum class QuitAt { OverTheLine, OnTheSettlement, AfterCollecting, OnALoss };
+
+class PrizeAtQuit : public RaceScreens, public testing::WithParamInterface<QuitAt> {};
+
+TEST_P(PrizeAtQuit, IsWhatCollectPaysOnceAndTheRivalCountsOnce) {
+    constexpr int MONEY = 674;
+    const bool wins = GetParam() != QuitAt::OnALoss;
+    Start({{"gym_level", 2}, {"coin_cnt", MONEY}, {"button_lv", wins ? Levels(0, 8, 8) : Levels(0, 0, 0)}});
+    const int prize = wins ? Rival().winMoney : Rival().loseMoney;
+    const int first = Rival().aiPower;
+    if (GetParam() == QuitAt::OverTheLine) {
+        EnterRace();
+        while (!RaceManager::inst()->isRacing()) Do("wait 0.1");
+        while (RaceManager::inst()->isRacing()) Do("wait 0.05");
+        ASSERT_FALSE(IsShown("SETTLEMENT"));
+    } else {
+        RaceToSettlement();
+        Do("wait 1");
+        ASSERT_EQ(Text("SETTLEMENT/txtRank"), wins ? "1" : "2");
+    }
+    if (GetParam() == QuitAt::AfterCollecting) Do("tap SETTLEMENT/btnGetMoney");
+
+    const int next = Rival().aiPower;
+    EXPECT_EQ(next != first, wins);
+
+    const auto answers = Restart("until GAME\nstate\nlook GAME/comFitness/btnRace/txtAiPower");
+    EXPECT_EQ(answers[1]["money"].AsInteger(), MONEY + prize);
+    EXPECT_EQ(answers[2]["text"].AsString(), std::to_string(next));
+}
+
+INSTANTIATE_TEST_SUITE_P(, PrizeAtQuit,
+                         testing::Values(QuitAt::OverTheLine, QuitAt::OnTheSettlement, QuitAt::AfterCollecting, QuitAt::OnALoss),
+                         [](const auto& info) { return std::string(engine::EnumName(info.param)); });
+
 /// The last rival of the first theme has just been beaten.
 class SeriesEnd : public RaceScreens {
 protected:

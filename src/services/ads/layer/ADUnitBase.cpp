@@ -150,14 +150,26 @@ void ADUnitBase::OnPaid(int paidType, std::int64_t paidValue) const {
 }
 
 void ADUnitBase::OnClose() {
+    RecordClose();
+    ADUtil::calleeMainThread({this, &ADUnitBase::HandOverClose});
+}
+
+void ADUnitBase::CloseAtQuit() {
+    if (!showing() || !_canBeRewared) return;
+    RecordClose();
+    HandOverClose();
+}
+
+void ADUnitBase::RecordClose() {
     _curState = AD_UNIT_STATE::CLOSED;
     AdMonitor::OnUnitClose(_type, _canBeRewared);
     Report({.strEvent = AD_UNIT_EVT::CLOSE, .game = _gameName});
-    ADUtil::calleeMainThread({this, [this] {
-                                  calleeClose(*this);
-                                  ForgetShow();
-                                  if (_abandoned) Dispose();
-                              }});
+}
+
+void ADUnitBase::HandOverClose() {
+    calleeClose(*this);
+    ForgetShow();
+    if (_abandoned) Dispose();
 }
 
 void ADUnitBase::ForgetShow() {

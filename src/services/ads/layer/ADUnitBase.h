@@ -76,6 +76,9 @@ public:
     /// `paidValue` is in millionths of the currency.
     void OnPaid(int paidType, std::int64_t paidValue) const;
     void OnClose();
+    /// The application quits under this show, so no close will come for it and no frame will follow. A video that has earned its
+    /// reward ends now as `OnClose` would end it, its callbacks run at once; any other show is left to end with the application.
+    void CloseAtQuit();
 
 protected:
     void OnLoadFeedback();
@@ -89,6 +92,9 @@ private:
     static constexpr double NEVER = -1;
 
     void Report(AdEvent event) const;
+    void RecordClose();
+    /// The part of a close that the show's owners hear of.
+    void HandOverClose();
     void ForgetShow();
 
     static AdRegistry<ADUnitBase> _dictUnit;
