@@ -25,7 +25,7 @@ bool SaveFile::IsInPlace() const {
 void SaveFile::LetGo() {
     _isTakenAway = true;
     const auto now = FileStamp::Of(_file);
-    const bool isWrittenOver = now && now->IsSameFile(*_stamp);
+    const bool isWrittenOver = now && _stamp && now->IsSameFile(*_stamp);
     std::error_code unknown;
     std::string how = "has been replaced";
     if (!fs::is_directory(Folder(), unknown))
