@@ -78,12 +78,11 @@ void SpeedRace::AIRaceEnd(RaceAiBase& raceAi) {
 }
 
 void SpeedRace::OnQuit() {
-    // Over the line, and the settlement still to come: pay what it would have paid on its plain button, which the end of a series
-    // does not offer.
+    // Over the line, and the settlement still to come: what it would have done, and paid on its plain button, which the end of a
+    // series does not offer.
     if (!_isRaceEnd || std::exchange(_isSettled, true)) return;
     const bool isWin = _rank == 1;
-    if (isWin && SavedProgress::raceAiIdx() >= GameDataManager::Inst().raceNums()) return;
-    GameManager::inst()->AddMoney(isWin ? _raceData.winMoney : _raceData.loseMoney);
+    if (!GameManager::inst()->SettleRace(isWin)) GameManager::inst()->AddMoney(isWin ? _raceData.winMoney : _raceData.loseMoney);
 }
 
 void SpeedRace::RaceEnd() {

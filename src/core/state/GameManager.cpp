@@ -4,6 +4,7 @@
 #include "core/config/PrefsDef.h"
 #include "core/race/RaceManager.h"
 #include "core/state/AdGlobalBuffer.h"
+#include "core/state/Amount.h"
 #include "core/state/SavedProgress.h"
 #include "core/tables/GameDataManager.h"
 #include "core/workout/FitnessPlayer.h"
@@ -100,6 +101,13 @@ void GameManager::EnterGame() {
         popupType = PopupType::Property;
     else
         RandomPopupAd();
+}
+
+bool GameManager::SettleRace(bool isWin) {
+    Settings::SetInt(PrefsDef::GYM_LEVEL, AmountSum(Settings::GetInt(PrefsDef::GYM_LEVEL, 1), 1));
+    const bool isSeriesOver = isWin && SavedProgress::raceAiIdx() >= GameDataManager::Inst().raceNums();
+    if (isSeriesOver) EndSeries();
+    return isSeriesOver;
 }
 
 // Everything is saved in this one frame, so that a quit before `ChangeTheme` still starts the next theme from nothing.

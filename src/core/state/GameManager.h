@@ -35,6 +35,8 @@ public:
     float heart_time() const { return static_cast<float>(_heart_time); }
     /// Call it no sooner than the frame after the level was made.
     void EnterGame();
+    /// A race has been run, whoever won: the gym grows by a level, and a win over the last rival ends the series. Tells whether it did.
+    bool SettleRace(bool isWin);
     /// The last rival is beaten: saves a fresh start in the next theme. The running game goes there with `ChangeTheme`.
     void EndSeries();
     void ChangeTheme();

@@ -49,15 +49,10 @@ void SettlementFrameWindow::OnInit() {
 void SettlementFrameWindow::InitView() {
     _uiPanel->ctrl->SetPage(_isWin ? 0 : 1);
     _uiPanel->txtRank->SetVar("rank", _isWin ? 1 : 2);
-    engine::Settings::SetInt(PrefsDef::GYM_LEVEL, AmountSum(engine::Settings::GetInt(PrefsDef::GYM_LEVEL, 1), 1));
-
     const int beaten = SavedProgress::raceAiIdx();
     const int rivals = GameDataManager::Inst().raceNums();
-    _isNewTheme = _isWin && beaten >= rivals;
-    if (_isNewTheme) {
-        GameManager::inst()->EndSeries();
-        _uiPanel->ctrlState->SetPage(1);
-    }
+    _isNewTheme = GameManager::inst()->SettleRace(_isWin);
+    if (_isNewTheme) _uiPanel->ctrlState->SetPage(1);
     ShowSeries(beaten, rivals);
 
     _uiPanel->btnGetMoney->txtMoney->SetVar("money", PumvaleMoneyFormat::MoneyFormatToKMB(_money));

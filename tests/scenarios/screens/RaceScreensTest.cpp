@@ -162,19 +162,20 @@ TEST_P(PrizeAtQuit, IsWhatCollectPaysOnceAndTheRivalCountsOnce) {
     const int next = Rival().aiPower;
     EXPECT_EQ(next != first, wins);
 
-    const auto answers = Restart("until GAME\nstate\nlook GAME/comFitness/btnRace/txtAiPower");
+    const auto answers = Restart("until GAME\nstate\nlook GAME/comFitness/btnRace/txtAiPower\npref gym_level");
     EXPECT_EQ(answers[1]["money"].AsInteger(), MONEY + prize);
     EXPECT_EQ(answers[2]["text"].AsString(), std::to_string(next));
+    EXPECT_EQ(answers[3]["value"].AsInteger(), 3) << "the gym grows after every race, once";
 }
 
 INSTANTIATE_TEST_SUITE_P(, PrizeAtQuit,
                          testing::Values(QuitAt::OverTheLine, QuitAt::OnTheSettlement, QuitAt::AfterCollecting, QuitAt::OnALoss),
                          [](const auto& info) { return std::string(engine::EnumName(info.param)); });
 
-/// The last rival of the first theme has just been beaten.
-class SeriesEnd : public RaceScreens {
+/// Strong enough to beat the last rival of the first theme with taps.
+class LastRival : public RaceScreens {
 protected:
-    void SetUp() override {
+    void StartAtTheLastRival() {
         Start({{"gym_level", 2},
                {"race_ai_idx", 999},
                {"coin_cnt", 1'000'000},
@@ -183,6 +184,28 @@ protected:
         for (int level = 0; level < 3; ++level) GameManager::inst()->BtnLvUp(BtnType::Foot, 1, true);
         for (int index = 1; index < GameDataManager::Inst().decorateNum(); ++index) PumvaleManager::inst()->DecorateItemUnLock(index);
         AdGlobalBuffer::inst().AddIncome();
+    }
+};
+
+TEST_F(LastRival, QuittingOverTheLineStillStartsTheNextTheme) {
+    StartAtTheLastRival();
+    EnterRace();
+    while (!RaceManager::inst()->isRacing()) Do("wait 0.1");
+    while (RaceManager::inst()->isRacing()) Do("tap RACE/clickArea");
+    ASSERT_FALSE(IsShown("SETTLEMENT"));
+
+    const auto answers = Restart("until GAME\npref game_theme\npref race_ai_idx\npref gym_level\nstate");
+    EXPECT_EQ(answers[1]["value"].AsInteger(), 2);
+    EXPECT_EQ(answers[2]["value"].AsInteger(), 0);
+    EXPECT_EQ(answers[3]["value"].AsInteger(), 3);
+    EXPECT_EQ(answers[4]["money"].AsInteger(), 0) << "the money goes with the theme";
+}
+
+/// The last rival of the first theme has just been beaten.
+class SeriesEnd : public LastRival {
+protected:
+    void SetUp() override {
+        StartAtTheLastRival();
         RaceToSettlement(true);
     }
 };
