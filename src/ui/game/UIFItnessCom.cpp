@@ -42,7 +42,7 @@ UILvUpItemBtn& UIFItnessCom::LvUpButton(BtnType type) const {
 
 void UIFItnessCom::UpdateAiPower() {
     _aiPower = GameDataManager::Inst().GetRaceLevelData().aiPower;
-    btnRace->txtAiPower->SetText(PumvaleMoneyFormat::MoneyFormatToKMB(_aiPower));
+    btnRace->txtAiPower->SetText(PumvaleMoneyFormat::PriceFormatToKMB(_aiPower));
 }
 
 void UIFItnessCom::CheckPlayerPower(int playerPower) {

@@ -64,7 +64,7 @@ void UILvUpItemBtn::UpdateLvBtn() {
     ctrlLv->SetPage(isMax ? 1 : 0);
     SetTouchable(!isMax);
     txtLv->SetVar("level", level);
-    txtPrice->SetText(PumvaleMoneyFormat::MoneyFormatToKMB(_money));
+    txtPrice->SetText(PumvaleMoneyFormat::PriceFormatToKMB(_money));
 }
 
 void UILvUpItemBtn::UpdateState() {

@@ -35,7 +35,7 @@ void UIRidesItemCom::Init(int index) {
 
     ShowPicture();
     txtUpValue->SetVar("value", fmt::format("{}", _decorateData.value));
-    btnBuild->txtPrice->SetText(PumvaleMoneyFormat::MoneyFormatToKMB(_decorateData.cost));
+    btnBuild->txtPrice->SetText(PumvaleMoneyFormat::PriceFormatToKMB(_decorateData.cost));
     btnBuild->onClick += {this, &UIRidesItemCom::Build};
 
     const int next = SavedProgress::decorateItemIdx() + 1;

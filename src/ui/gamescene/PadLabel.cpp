@@ -1,11 +1,11 @@
 #include "ui/gamescene/PadLabel.h"
 
-#include "foundation/format/NumberFormat.h"
+#include "ui/PumvaleMoneyFormat.h"
 
 namespace pumvale::UI::GameScene {
 
 void PadLabel::UpdateProgress(int payed, int total) {
-    lblRemain->SetText(QuonIntExtend::FormatToKMB(total - payed));
+    lblRemain->SetText(PumvaleMoneyFormat::PriceFormatToKMB(total - payed));
     imgProgress->SetHeight(total > 0 ? _fullHeight * static_cast<float>(payed) / static_cast<float>(total) : 0);
 }
 

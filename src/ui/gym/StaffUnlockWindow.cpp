@@ -2,9 +2,9 @@
 
 #include "core/state/GameManager.h"
 #include "fmt/core.h"
-#include "foundation/format/NumberFormat.h"
 #include "management/staff/NpcBase.h"
 #include "services/analytics/AnalysticsUtil.h"
+#include "ui/PumvaleMoneyFormat.h"
 #include "ui/game/UIUnlockStaffFrame.h"
 
 namespace pumvale {
@@ -37,7 +37,7 @@ void StaffUnlockWindow::InitView() {
         _uiPanel->ctrlType->SetPage(static_cast<int>(npc->staffType()));
         _uiPanel->ctrlSkin->SetPage(npc->conductorData().iconIdx);
     }
-    _uiPanel->btnPay->SetText(QuonIntExtend::FormatToKMB(_cost));
+    _uiPanel->btnPay->SetText(PumvaleMoneyFormat::PriceFormatToKMB(_cost));
     RefreshView();
 }
 

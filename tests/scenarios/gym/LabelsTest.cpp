@@ -100,6 +100,8 @@ TEST_F(LabelsTest, APadAndAVendingScreenShowTheirAmounts) {
     pad.UpdateProgress(500, 2000);
     EXPECT_EQ(pad.lblRemain->text(), "1.5K");
     EXPECT_FLOAT_EQ(pad.imgProgress->height(), fullHeight / 4);
+    pad.UpdateProgress(953, 2000);
+    EXPECT_EQ(pad.lblRemain->text(), "1.05K") << "what is left to pay never reads as less than it is";
 
     auto& screen = Make<ColaVendingScreen>("vending_screen");
     screen.UpdateCnt(7); // Before its label exists.

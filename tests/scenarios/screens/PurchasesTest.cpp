@@ -38,6 +38,22 @@ TEST_F(Purchases, AnUpgradeCostsItsPriceOrIsRefusedWithATip) {
     EXPECT_EQ(Text("GAME/comPower/txtPower"), Do("state")["power"].Dump());
 }
 
+TEST_F(Purchases, MoneyShortOfAPriceNeverReadsAsMuchAsIt) {
+    Start({{"button_lv", Levels(0, 20, 0)}, {"coin_cnt", 9'999}});
+    ASSERT_EQ(NextPrice(BtnType::Hand, Level(BtnType::Hand)), 10'000) << "the arms' price that this was measured at";
+    EXPECT_EQ(Text("GAME/comMoney"), "9.99K");
+    EXPECT_EQ(Text("GAME/comFitness/btnMuscleLv1/txtPrice"), "10K");
+    EXPECT_NE(Page("GAME/comFitness/btnMuscleLv1", "ctrlAd"), 0) << "no payment is offered";
+
+    GameManager::inst()->AddMoney(1);
+    Do("wait 1");
+    EXPECT_EQ(Text("GAME/comMoney"), "10K");
+    EXPECT_EQ(Page("GAME/comFitness/btnMuscleLv1", "ctrlAd"), 0);
+    Do("tap GAME/comFitness/btnMuscleLv1");
+    EXPECT_EQ(Level(BtnType::Hand), 22);
+    EXPECT_EQ(Money(), 0);
+}
+
 TEST_F(Purchases, TheLastCouponBuysOneLevelOnly) {
     Start({{"coupon_cnt", 1}});
     Do("tap GAME/comFitness/btnMoneyLv");

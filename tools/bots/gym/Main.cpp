@@ -1,4 +1,4 @@
-#include "app/launch/CommandLine.h"
+#include "bots/BotOptions.h"
 #include "bots/gym/GymBot.h"
 #include "bots/gym/GymWatch.h"
 #include "core/state/GameManager.h"
@@ -181,8 +181,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> seedList;
     int jobs = 1;
     CLI::App commandLine("Plays the gym by joystick and touches until everything is open, and checks its rules on the way.", "gym_bot");
-    pumvale::AddLaunchOptions(commandLine, options.launch);
-    commandLine.add_option("--seed", options.launch.seed, "The seed of the random source");
+    bots::AddBotOptions(commandLine, options);
     commandLine.add_flag("--tutorial-only", goal.isTutorialOnly, "Stops when the tutorial is over");
     commandLine.add_option("--stop-after", goal.stopAfterMinutes, "Plays until the save has been played for this long, open or not")
         ->type_name("MINUTES");

@@ -32,7 +32,7 @@ void RaceAiBase::Init(const RaceLevelData& raceData) {
     _maxSpeed = raceData.maxSpeed;
     _acceleration = raceData.acc;
     _isStopAddSpeed = false;
-    _powerTips->ShowUI(PumvaleMoneyFormat::MoneyFormatToKMB(raceData.aiPower));
+    _powerTips->ShowUI(PumvaleMoneyFormat::PriceFormatToKMB(raceData.aiPower));
 }
 
 void RaceAiBase::TP(const engine::Transform& target) {

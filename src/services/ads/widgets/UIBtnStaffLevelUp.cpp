@@ -1,10 +1,10 @@
 #include "services/ads/widgets/UIBtnStaffLevelUp.h"
 
 #include "core/state/GameManager.h"
-#include "foundation/format/NumberFormat.h"
 #include "services/ads/ADTrader.h"
 #include "services/ads/AdLabor.h"
 #include "services/ads/AdSceneName.h"
+#include "ui/PumvaleMoneyFormat.h"
 
 #include <fmt/format.h>
 
@@ -32,7 +32,7 @@ void UIBtnStaffLevelUp::UpdateState() {
     ui::Timers::Remove({this, &UIBtnStaffLevelUp::UpdateAdState}); // Or a video that loads later would turn a price into its own page.
 
     if (_adCount == 0 && GameManager::inst()->money() >= _money) {
-        lblPrice->SetText(QuonIntExtend::FormatToKMB(_money));
+        lblPrice->SetText(PumvaleMoneyFormat::PriceFormatToKMB(_money));
         ctrlState->SetPage(PAY);
         onClick += {this, &UIBtnStaffLevelUp::OnMoneyLevelUp};
         return;
