@@ -109,7 +109,7 @@ void SettlementFrameWindow::InitRewardBtn() {
 void SettlementFrameWindow::CheckMoneyAD() {
     if (!ADTrader::inst().IsAvaiable(PLACEMENT)) return;
     ui::Timers::Remove({this, &SettlementFrameWindow::CheckMoneyAD});
-    if (_isWaitingForVideo) return ShowVideo();
+    if (_uiPanel->btnPlay->ctrlState->page() == OPENING) return ShowVideo();
     _uiPanel->btnPlay->ctrlState->SetPage(VIDEO_READY);
 }
 
@@ -130,7 +130,6 @@ void SettlementFrameWindow::ShowVideo() {
 }
 
 void SettlementFrameWindow::WaitForVideo() {
-    _isWaitingForVideo = true;
     _uiPanel->btnPlay->ctrlState->SetPage(OPENING);
     AdLabor::LoadVideoAD(PLACEMENT, false);
     ui::Timers::Every(ASKED_POLL_SECONDS, {this, &SettlementFrameWindow::CheckMoneyAD});
@@ -144,7 +143,6 @@ void SettlementFrameWindow::OnWaitedInVain() {
 }
 
 void SettlementFrameWindow::StopWaiting() {
-    _isWaitingForVideo = false;
     ui::Timers::Remove({this, &SettlementFrameWindow::CheckMoneyAD});
     ui::Timers::Remove({this, &SettlementFrameWindow::OnWaitedInVain});
 }

@@ -56,7 +56,6 @@ private:
     bool _isPaid = false;
     /// The wheel's rate when the reward button was tapped, until that tap has come to an end.
     std::optional<int> _rateAtTap;
-    bool _isWaitingForVideo = false;
 };
 
 } // namespace pumvale
