@@ -317,13 +317,22 @@ struct OfferVideo : AdvertScenario, testing::WithParamInterface<PopupType> {
         if (GetParam() == PopupType::Doping) return {Pref("ace_props").IsNull() ? 0 : Pref("ace_props").AsInteger(), 1};
         return {TotalLevels(), IsShown(offer) && Page(offer, "ctrlType") == 3 ? 3 : 1};
     }
+
+    /// Opens this kind of offer as the HUD's timer does, and returns its window; empty when none came.
+    std::string OpenThisOffer() {
+        Enter();
+        GameManager::popupType = GetParam();
+        Do("wait 56");
+        return OpenOffer();
+    }
+
+    static int WheelRate(const std::string& offer) {
+        return dynamic_cast<UI::Game::UIFinishCoinRateCom&>(playtest::WidgetAt(offer + "/coinRateCom")).curRewardRate();
+    }
 };
 
 TEST_P(OfferVideo, PaysTheRateAtWhichTheWheelStood) {
-    Enter();
-    GameManager::popupType = GetParam();
-    Do("wait 56");
-    const std::string offer = OpenOffer();
+    const std::string offer = OpenThisOffer();
     ASSERT_FALSE(offer.empty());
     const auto [before, step] = Holding(offer);
 
@@ -332,7 +341,7 @@ TEST_P(OfferVideo, PaysTheRateAtWhichTheWheelStood) {
     ASSERT_EQ(Holding(offer).first, before);
 
     Do("tap {}/btnPay", offer);
-    const int rate = dynamic_cast<UI::Game::UIFinishCoinRateCom&>(playtest::WidgetAt(offer + "/coinRateCom")).curRewardRate();
+    const int rate = WheelRate(offer);
     Do("wait 5");
     Do("tap ADVERT/btnClose");
     Do("wait 5");
@@ -341,15 +350,12 @@ TEST_P(OfferVideo, PaysTheRateAtWhichTheWheelStood) {
 }
 
 TEST_P(OfferVideo, IsKeptWhenTheGameIsClosedUnderTheWholeVideo) {
-    Enter();
-    GameManager::popupType = GetParam();
-    Do("wait 56");
-    const std::string offer = OpenOffer();
+    const std::string offer = OpenThisOffer();
     ASSERT_FALSE(offer.empty());
     const auto [before, step] = Holding(offer);
     Do("tap {}/btnPay", offer);
     ASSERT_TRUE(IsShown("ADVERT"));
-    const int rate = dynamic_cast<UI::Game::UIFinishCoinRateCom&>(playtest::WidgetAt(offer + "/coinRateCom")).curRewardRate();
+    const int rate = WheelRate(offer);
     Do("wait 7");
 
     const auto answers = Restart("until GAME\nstate\npref ace_props\nlook GAME/comFitness/btnMoneyLv/txtLv\n"

@@ -61,10 +61,6 @@ struct SavedThrice {
     Save last;
 };
 
-fs::path Beside(const fs::path& file, std::string_view suffix) {
-    return fs::path(file) += suffix;
-}
-
 /// Opens the save, which keeps a copy of it, and writes these values into it. It is closed then, or with `isKilled` the process ends
 /// without a word, which leaves the journal as a kill does.
 void Write(const fs::path& file, const Save& save, bool isKilled = false) {
@@ -107,11 +103,6 @@ void SetByte(const fs::path& file, std::size_t at, std::uint8_t value) {
     std::string content = engine::ReadFile(file);
     content.at(at) = static_cast<char>(value);
     engine::ReplaceFile(file, content);
-}
-
-void MakeFifo(const fs::path& place) {
-    fs::remove(place);
-    if (mkfifo(place.c_str(), 0644) != 0) throw std::system_error(errno, std::generic_category(), "no FIFO at " + place.string());
 }
 
 void MakeFolder(const fs::path& place) {
@@ -289,6 +280,15 @@ void StartLate(const Mode& mode, const SavedThrice& saved, std::uint32_t seed, c
 }
 
 } // namespace
+
+fs::path Beside(const fs::path& file, std::string_view suffix) {
+    return fs::path(file) += suffix;
+}
+
+void MakeFifo(const fs::path& place) {
+    fs::remove(place);
+    if (mkfifo(place.c_str(), 0644) != 0) throw std::system_error(errno, std::generic_category(), "no FIFO at " + place.string());
+}
 
 Save Held(const Save& keysOf, const Save& orOf) {
     Save held;

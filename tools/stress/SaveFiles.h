@@ -12,6 +12,10 @@ void DamageSaveFiles(const Plan& plan, Trials& trials);
 /// The part that takes the save from under the game while it plays.
 void TakeSavesInPlay(const Plan& plan, Trials& trials);
 
+std::filesystem::path Beside(const std::filesystem::path& file, std::string_view suffix);
+/// A FIFO in the place of whatever was there.
+void MakeFifo(const std::filesystem::path& place);
+
 /// What the store holds under the keys of either save.
 Save Held(const Save& keysOf, const Save& orOf);
 /// The values of a save under the keys of either.

@@ -13,7 +13,6 @@
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
@@ -26,10 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int TOUCHES = 40;
-
-fs::path Beside(const fs::path& file, std::string_view suffix) {
-    return fs::path(file) += suffix;
-}
 
 /// As on some shared folders of virtual machines and some network file systems.
 void* MapNothingShared(void* address, size_t size, int protection, int flags, int descriptor, off_t offset) {
@@ -61,7 +56,7 @@ const Taking TAKINGS[] = {
     {"replaced by another file", [](const fs::path& file) { engine::ReplaceFile(file, "a note to self"); }},
     {"replaced by a link to a FIFO",
      [](const fs::path& file) {
-         if (mkfifo(Beside(file, ".fifo").c_str(), 0644) != 0) playtest::Refuse("no FIFO was made");
+         MakeFifo(Beside(file, ".fifo"));
          fs::remove(file);
          fs::create_symlink(file.filename().string() + ".fifo", file);
      }},

@@ -7,6 +7,7 @@
 #include "engine/storage/TempFolder.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -78,6 +79,12 @@ private:
 
 inline fs::path Beside(const fs::path& file, std::string_view suffix) {
     return fs::path(file) += suffix;
+}
+
+/// A FIFO in the place of whatever was there.
+inline void MakeFifo(const fs::path& place) {
+    fs::remove(place);
+    if (mkfifo(place.c_str(), 0644) != 0) throw std::system_error(errno, std::generic_category(), "no FIFO");
 }
 
 /// Writes over the bytes of a file from `at` on.

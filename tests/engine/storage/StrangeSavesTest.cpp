@@ -5,7 +5,6 @@
 #include "support/Frames.h"
 
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 // Saves that are not what they seem: things other than files in their places, another program's database, and a save that
 // cannot be opened at the start.
@@ -26,11 +25,6 @@ protected:
     }
     ~StrangeSaves() override { alarm(0); }
 };
-
-void MakeFifo(const fs::path& place) {
-    fs::remove(place);
-    if (mkfifo(place.c_str(), 0644) != 0) throw std::system_error(errno, std::generic_category(), "no FIFO");
-}
 
 void MakeFolder(const fs::path& place) {
     fs::remove(place);

@@ -5,7 +5,6 @@
 
 #include <sqlite3.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <fstream>
@@ -46,10 +45,6 @@ protected:
         return value;
     }
 };
-
-void MakeFifo(const fs::path& place) {
-    if (mkfifo(place.c_str(), 0644) != 0) throw std::system_error(errno, std::generic_category(), "no FIFO");
-}
 
 struct Taking {
     const char* name;

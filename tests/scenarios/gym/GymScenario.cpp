@@ -51,6 +51,14 @@ Customer* GymScenario::CustomerWho(const std::function<bool(const Customer&)>& t
     return nullptr;
 }
 
+engine::Ref<Customer> GymScenario::HurtSomeone() {
+    Until("someone is hurt", 60, [] {
+        customers().TriggerCustomerHurtEvent();
+        return CustomerWho(&Customer::isHurt);
+    });
+    return CustomerWho(&Customer::isHurt);
+}
+
 engine::SceneObject& GymScenario::Pad(int slot) {
     for (const SlotBase* candidate : engine::Scene::FindComponents<SlotBase>())
         if (candidate->numSlot() == slot) return candidate->object();

@@ -34,6 +34,8 @@ protected:
     void GoTo(const engine::Transform& place);
     /// The first customer for whom the test holds; null when there is none.
     static Customer* CustomerWho(const std::function<bool(const Customer&)>& test);
+    /// Hurts a customer, as the customer manager's mishaps do, and returns it.
+    engine::Ref<Customer> HurtSomeone();
 
     static GameManager& game() { return *GameManager::inst(); }
     static GymManager& gym() { return *GymManager::inst(); }

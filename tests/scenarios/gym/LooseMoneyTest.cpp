@@ -79,11 +79,7 @@ INSTANTIATE_TEST_SUITE_P(, LooseMoneyAtAClose, testing::Bool(), [](const auto& i
 TEST_F(LooseMoneyTest, ACuredCustomersThanksAreSavedWithAPile) {
     Own({TICKET_MAN});
     Start();
-    Until("someone is hurt", 60, [] {
-        customers().TriggerCustomerHurtEvent();
-        return CustomerWho(&Customer::isHurt);
-    });
-    const Ref<Customer> patient = CustomerWho(&Customer::isHurt);
+    const Ref<Customer> patient = HurtSomeone();
     GoTo(patient->transform());
     Until("it is cured", 8, [&] { return !patient->isHurt(); });
     player.Wait(1);

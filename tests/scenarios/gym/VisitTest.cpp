@@ -144,11 +144,7 @@ TEST_F(VisitTest, AnEntranceThatFindsNoMachineTriesTheSameCustomerAgain) {
 TEST_F(VisitTest, AHurtCustomerStaysUntilThePlayerCuresIt) {
     Own({TICKET_MAN});
     Start();
-    Until("someone is hurt", 60, [] {
-        customers().TriggerCustomerHurtEvent();
-        return CustomerWho(&Customer::isHurt);
-    });
-    const Ref<Customer> patient = CustomerWho(&Customer::isHurt);
+    const Ref<Customer> patient = HurtSomeone();
     EXPECT_EQ(patient->enjoyfitnessCount(), 1);
     const engine::Vec3 place = patient->transform().position();
     player.Wait(10);
