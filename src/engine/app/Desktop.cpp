@@ -50,7 +50,12 @@ void KeepLibrariesLoaded() {
 }
 
 void CatchQuitSignals() {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { quitSignalled = 1; });
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        // One ignored from the start stays so, as `nohup` and a shell's background jobs ask.
+        struct sigaction current {};
+        if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
+        std::signal(signal, [](int) { quitSignalled = 1; });
+    }
 }
 
 bool quitRequested() {

@@ -13,7 +13,8 @@ void TuneAllocator();
 /// Keeps every library that is loaded now until the process ends. A GL driver that is unloaded leaves memory behind that nothing owns.
 void KeepLibrariesLoaded();
 
-/// From now on SIGINT, SIGTERM and SIGHUP (the terminal that started the game closing) only make `quitRequested` true.
+/// From now on SIGINT, SIGTERM and SIGHUP (the terminal that started the game closing) only make `quitRequested` true. Those that
+/// were ignored when the program started stay ignored.
 void CatchQuitSignals();
 bool quitRequested();
 

@@ -4,6 +4,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <optional>
 
@@ -43,6 +44,16 @@ INSTANTIATE_TEST_SUITE_P(Desktop, DataFolders,
                                          Environment{"RelativeDataHome", "data", "/home/a", "/home/a/.local/share/pumvale"},
                                          Environment{"NoHome", std::nullopt, std::nullopt, ""}, Environment{"RelativeHome", "", ".", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(QuitSignals, LeaveIgnoredWhatWasIgnoredAtTheStart) {
+    std::signal(SIGHUP, SIG_IGN);
+    desktop::CatchQuitSignals();
+
+    std::raise(SIGHUP);
+    EXPECT_FALSE(desktop::quitRequested());
+    std::raise(SIGTERM);
+    EXPECT_TRUE(desktop::quitRequested());
+}
 
 } // namespace
 } // namespace engine
