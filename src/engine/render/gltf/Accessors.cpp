@@ -71,10 +71,23 @@ void ApplySparse(const tinygltf::Model& file, const tinygltf::Accessor& accessor
     const auto places = ReadView(file, indices.bufferView, static_cast<std::size_t>(indices.byteOffset), static_cast<std::size_t>(count),
                                  {indices.componentType, 1, false});
     const auto changed = ReadView(file, changes.bufferView, static_cast<std::size_t>(changes.byteOffset), places.size(), layout);
+    // An index counts elements, and each element spans as many entries as it has columns.
+    const std::size_t columns = ColumnsOf(layout);
     for (std::size_t i = 0; i < places.size(); ++i) {
-        if (places[i].x < 0 || places[i].x >= static_cast<float>(values.size())) throw DataError("a sparse index is out of range");
-        values[static_cast<std::size_t>(places[i].x)] = changed[i];
+        const float place = places[i].x;
+        if (place < 0 || place >= static_cast<float>(values.size() / columns)) throw DataError("a sparse index is out of range");
+        const auto element = static_cast<std::size_t>(place);
+        for (std::size_t column = 0; column < columns; ++column) values[element * columns + column] = changed[i * columns + column];
     }
+}
+
+/// What an accessor without a buffer view holds before its sparse changes: zeros, and a 1 for a fourth component that it lacks.
+std::vector<Vec4> Zeros(std::size_t count, const Layout& layout) {
+    const std::size_t columns = ColumnsOf(layout);
+    std::vector<Vec4> values(count * columns, Vec4(0, 0, 0, 1));
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if ((i % columns + 1) * 4 <= layout.components) values[i].w = 0;
+    return values;
 }
 
 } // namespace
@@ -97,7 +110,7 @@ std::vector<Vec4> ReadAccessor(const tinygltf::Model& file, int index) {
         const int components = tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(accessor.type));
         if (components <= 0 || accessor.count > MOST_ELEMENTS) throw DataError("has an impossible type or count");
         const Layout layout{accessor.componentType, static_cast<std::size_t>(components), accessor.normalized};
-        auto values = accessor.bufferView < 0 ? std::vector(accessor.count * ColumnsOf(layout), Vec4(0))
+        auto values = accessor.bufferView < 0 ? Zeros(accessor.count, layout)
                                               : ReadView(file, accessor.bufferView, accessor.byteOffset, accessor.count, layout);
         if (accessor.sparse.isSparse) ApplySparse(file, accessor, layout, values);
         return values;
