@@ -30,19 +30,26 @@ public:
         return static_cast<int>(_file.bufferViews.size()) - 1;
     }
 
-    /// Floats of `type`, from `base` or all zero without it, of which those at `places` are replaced by `changes`.
-    int AddSparse(int type, std::size_t count, std::optional<int> base, const std::vector<std::uint8_t>& places,
-                  const std::vector<float>& changes) {
+    /// Numbers of `type`, from `view` or all zero without it.
+    int AddAccessor(int type, int componentType, std::size_t count, std::optional<int> view) {
         tinygltf::Accessor& accessor = _file.accessors.emplace_back();
         accessor.type = type;
-        accessor.componentType = TINYGLTF_COMPONENT_TYPE_FLOAT;
+        accessor.componentType = componentType;
         accessor.count = count;
-        accessor.bufferView = base.value_or(-1);
+        accessor.bufferView = view.value_or(-1);
+        return static_cast<int>(_file.accessors.size()) - 1;
+    }
+
+    /// Floats of `type`, as `AddAccessor` makes them, of which those at `places` are replaced by `changes`.
+    int AddSparse(int type, std::size_t count, std::optional<int> view, const std::vector<std::uint8_t>& places,
+                  const std::vector<float>& changes) {
+        const int index = AddAccessor(type, TINYGLTF_COMPONENT_TYPE_FLOAT, count, view);
+        tinygltf::Accessor& accessor = _file.accessors.back();
         accessor.sparse.isSparse = true;
         accessor.sparse.count = static_cast<int>(places.size());
         accessor.sparse.indices = {.byteOffset = 0, .bufferView = AddView(places), .componentType = TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE};
         accessor.sparse.values = {.bufferView = AddView(changes), .byteOffset = 0};
-        return static_cast<int>(_file.accessors.size()) - 1;
+        return index;
     }
 
     std::vector<float> Read(int accessor) const {
@@ -67,6 +74,14 @@ TEST(GltfAccessors, ASparseChangeReplacesItsWholeElement) {
     std::vector<float> changedSecond(identities.begin(), identities.begin() + 16);
     changedSecond.insert(changedSecond.end(), matrix.begin(), matrix.end());
     EXPECT_THAT(file.Read(matrices), ElementsAreArray(changedSecond));
+}
+
+TEST(GltfAccessors, AMatrixGivesEachColumnWithoutThePaddingThatAlignsIt) {
+    AccessorFile file;
+    // Each column of three shorts is padded to eight bytes.
+    const int matrix = file.AddAccessor(TINYGLTF_TYPE_MAT3, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, 1,
+                                        file.AddView(std::vector<std::uint16_t>{1, 2, 3, 0xffff, 4, 5, 6, 0xffff, 7, 8, 9, 0xffff}));
+    EXPECT_THAT(file.Read(matrix), ElementsAreArray({1, 2, 3, 1, 4, 5, 6, 1, 7, 8, 9, 1}));
 }
 
 TEST(GltfAccessors, ASparseIndexMustNameAnElementNotAColumn) {
