@@ -80,7 +80,7 @@ void ApplySparse(const tinygltf::Model& file, const tinygltf::Accessor& accessor
     const std::size_t columns = layout.columns;
     for (std::size_t i = 0; i < places.size(); ++i) {
         const float place = places[i].x;
-        if (place < 0 || place >= static_cast<float>(values.size() / columns)) throw DataError("a sparse index is out of range");
+        if (place < 0 || place >= static_cast<float>(accessor.count)) throw DataError("a sparse index is out of range");
         const auto element = static_cast<std::size_t>(place);
         for (std::size_t column = 0; column < columns; ++column) values[element * columns + column] = changed[i * columns + column];
     }
