@@ -7,7 +7,8 @@
 
 namespace test {
 
-/// Frames that a repeating timer's interval is no whole number of, so that every call leaves part of a frame over for the next.
+/// A repeating timer's interval and the frames that it is counted in. Where they do not divide it, each call leaves part of a frame over
+/// for the next.
 struct TimerPace {
     float interval;
     /// Played over and over. Three seconds of them are a whole number of rounds.
@@ -22,8 +23,12 @@ struct TimerPace {
 };
 
 inline const std::vector<TimerPace> TIMER_PACES{
-    {0.1f, {1.0f / 60}, 180}, {0.1f, {0.024f}, 125}, {1, {0.024f}, 125},
-    {0.05f, {0.03f}, 100},    {2, {0.03f}, 100},     {0.3f, {0.016f, 0.033f, 0.021f, 0.05f}, 25},
+    {0.1f, {1.0f / 60}, 180},                    // Sixtieths of a second, which divide the interval.
+    {0.1f, {0.024f}, 125},                       // The full gym's, which do not.
+    {1, {0.024f}, 125},                          // A second, in the same frames.
+    {0.05f, {0.03f}, 100},                       // Frames longer than half the interval.
+    {2, {0.03f}, 100},                           // An interval that does not divide three seconds.
+    {0.3f, {0.016f, 0.033f, 0.021f, 0.05f}, 25}, // Uneven frames, as on a busy device.
 };
 
 /// Plays twelve seconds of the pace's frames through `step`, and tells the `calls` counted after each three.
