@@ -2,6 +2,7 @@
 #include "foundation/base/MsgType.h"
 #include "foundation/base/TimeManager.h"
 #include "foundation/storage/PrefsJsonUtil.h"
+#include "support/TimerPaces.h"
 
 namespace pumvale {
 namespace {
@@ -78,6 +79,16 @@ TEST_F(Timers, RunOnceAFrameHoweverLongItIsAndStandStillAtZero) {
     for (const auto& [seconds, calls] : {std::pair{3.5f, 1}, {0.0f, 1}, {0.1f, 2}, {0.8f, 2}, {0.15f, 3}}) {
         TimeManager::Update(seconds);
         EXPECT_EQ(counter.calls, calls) << "after a frame of " << seconds;
+    }
+}
+
+TEST_F(Timers, KeepTheirPaceWhenTheFramesDoNotFitTheInterval) {
+    for (const test::TimerPace& pace : test::TIMER_PACES) {
+        Counter& counter = Spawn<Counter>();
+        const std::uint32_t id = TimeManager::Add(pace.interval, {&counter, &Counter::Count}, true);
+        EXPECT_EQ(test::CallsEach3Seconds(pace, TimeManager::Update, [&] { return counter.calls; }), test::IntervalsEach3Seconds(pace))
+            << pace;
+        TimeManager::Remove(id);
     }
 }
 

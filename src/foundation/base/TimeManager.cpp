@@ -10,6 +10,8 @@ namespace pumvale {
 namespace {
 
 constexpr float NEXT_FRAME_DELAY = 0.001f;
+/// Frames that add up to an interval must reach it, however their lengths round: sixty of a sixtieth of a second are a second.
+constexpr float TOLERANCE = 1e-4f;
 
 /// One scheduled callback.
 struct TimerStruct {
@@ -33,7 +35,7 @@ std::uint32_t lastId = 0;
 bool Advance(TimerStruct& timer, float deltaTime, std::vector<TimerStruct>& due) {
     if (!timer.alive()) return true;
     timer.curTime -= deltaTime;
-    if (timer.curTime > 0) return false;
+    if (timer.curTime > TOLERANCE) return false;
 
     due.push_back(timer);
     timer.curTime = std::max(timer.curTime + timer.timerDelay, 0.0f);

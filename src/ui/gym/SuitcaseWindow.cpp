@@ -1,11 +1,11 @@
 #include "ui/gym/SuitcaseWindow.h"
 
 #include "core/state/GameManager.h"
-#include "foundation/format/NumberFormat.h"
 #include "management/gym/GymManager.h"
 #include "management/player/PlayerControl.h"
 #include "services/ads/offers/AdDollarSuitcase.h"
 #include "services/analytics/AnalysticsUtil.h"
+#include "ui/PumvaleMoneyFormat.h"
 #include "ui/game/UISuitcaseFrame.h"
 
 namespace pumvale {
@@ -19,7 +19,7 @@ void SuitcaseWindow::OnInit() {
     VideoOfferWindow::OnInit();
     auto& pane = *skin<UI::Game::UISuitcaseFrame>();
     _cntMoney = GymManager::inst()->FetchCurMoneyCnt();
-    pane.lblMoney->SetText("+ " + QuonIntExtend::FormatToKMB(_cntMoney));
+    pane.lblMoney->SetText("+ " + PumvaleMoneyFormat::MoneyFormatToKMB(_cntMoney));
     Report(SHOWN);
     InitControl(AdSceneName::SCN_VIDEO_IDLECASHBOX, *pane.btnGetMoney, {this, &SuitcaseWindow::OnVideoUnlockStaff}, *pane.btnClose);
 }

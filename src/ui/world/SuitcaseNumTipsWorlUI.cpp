@@ -1,8 +1,8 @@
 #include "ui/world/SuitcaseNumTipsWorlUI.h"
 
 #include "foundation/base/MsgType.h"
-#include "foundation/format/NumberFormat.h"
 #include "management/gym/GymManager.h"
+#include "ui/PumvaleMoneyFormat.h"
 #include "ui/gamescene/UINumTipsCom.h"
 
 namespace pumvale {
@@ -28,7 +28,7 @@ void SuitcaseNumTipsWorlUI::HideUI() {
 }
 
 void SuitcaseNumTipsWorlUI::ShowAmount() {
-    _txtNum = "+" + QuonIntExtend::FormatToKMB(GymManager::inst()->FetchCurMoneyCnt());
+    _txtNum = "+" + PumvaleMoneyFormat::MoneyFormatToKMB(GymManager::inst()->FetchCurMoneyCnt());
     _uiNumTips->txtNum->SetText(_txtNum);
 }
 

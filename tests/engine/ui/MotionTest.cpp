@@ -1,4 +1,5 @@
 #include "engine/ui/UiTest.h"
+#include "support/TimerPaces.h"
 
 namespace engine::ui {
 namespace {
@@ -117,6 +118,16 @@ TEST_F(UiMotion, AddingATimerAgainReplacesIt) {
     EXPECT_THAT(log, ElementsAre("tick", "once", "tick", "tick"));
     Timers::Remove(tick);
     EXPECT_EQ(Timers::liveCount(), 0);
+}
+
+TEST_F(UiMotion, ARepeatingTimerKeepsItsPaceWhenTheFramesDoNotFitTheInterval) {
+    for (const test::TimerPace& pace : test::TIMER_PACES) {
+        int calls = 0;
+        const Action tick = Action::Unowned([&] { ++calls; });
+        Timers::Every(pace.interval, tick);
+        EXPECT_EQ(test::CallsEach3Seconds(pace, Timers::Update, [&] { return calls; }), test::IntervalsEach3Seconds(pace)) << pace;
+        Timers::Remove(tick);
+    }
 }
 
 } // namespace

@@ -15,9 +15,11 @@
 #include "ui/game/UILeftGlobalBufferCom.h"
 #include "ui/game/UIPrefabEffectWrapper.h"
 #include "ui/game/UIStaffItemsCom.h"
+#include "ui/gamescene/UINumTipsCom.h"
 #include "ui/gym/BuildFrameWindow.h"
 #include "ui/gym/FitnessWindow.h"
 #include "ui/gym/GameFrameWindow.h"
+#include "ui/world/SuitcaseNumTipsWorlUI.h"
 
 namespace pumvale {
 namespace {
@@ -324,9 +326,15 @@ TEST_F(GymWindowsTest, TheBoostButtonsKeepTheirClassesOnceTheGymsWindowsAreRegis
 }
 
 TEST_F(GymWindowsTest, ASuitcasePaysItsAmountOnceAndAnItemOfferNeedsNoBox) {
+    // Eight rooms at the top level make the amount 1,920, which is written like any other prize.
+    Own({102, 103, 104, 105, 106, 107, 108});
+    for (int room = 101; room <= 108; ++room) Saved(room).lv = 4;
     Start();
+    ASSERT_EQ(gym().FetchCurMoneyCnt(), 1920);
+    EXPECT_EQ(dynamic_cast<const UI::GameScene::UINumTipsCom&>(*The<SuitcaseNumTipsWorlUI>().ui()).txtNum->text(), "+1.92K");
     WindowManager::Open(WindowId::SUIT_CASE);
     Await("SUIT_CASE");
+    EXPECT_EQ(Text("SUIT_CASE/lblMoney"), "+ 1.92K");
     WatchVideo("SUIT_CASE/btnGetMoney");
     Do("wait 5");
     EXPECT_EQ(Money(), gym().FetchCurMoneyCnt());

@@ -1,5 +1,6 @@
 #include "bots/BotOptions.h"
 #include "bots/gym/GymBot.h"
+#include "bots/gym/GymOptions.h"
 #include "bots/gym/GymWatch.h"
 #include "core/state/GameManager.h"
 #include "engine/base/Log.h"
@@ -103,18 +104,6 @@ float Play(playtest::Driver& driver, const Goal& goal) {
     return watch.longestWait();
 }
 
-/// "4,6,7" or "1-100", or both: "1-60,71".
-std::vector<std::uint32_t> ReadSeeds(const std::vector<std::string>& parts) {
-    std::vector<std::uint32_t> seeds;
-    for (const std::string& part : parts) {
-        const std::size_t dash = part.find('-');
-        const auto first = static_cast<std::uint32_t>(std::stoul(part.substr(0, dash)));
-        const auto last = dash == std::string::npos ? first : static_cast<std::uint32_t>(std::stoul(part.substr(dash + 1)));
-        for (std::uint32_t seed = first; seed <= last; ++seed) seeds.push_back(seed);
-    }
-    return seeds;
-}
-
 /// The last line of a seed's output that tells how it ended.
 std::string Ending(const std::filesystem::path& log) {
     std::ifstream file(log);
@@ -178,26 +167,29 @@ int main(int argc, char** argv) {
     playtest::Options options;
     Goal goal;
     std::string picture;
-    std::vector<std::string> seedList;
+    std::string seedList;
     int jobs = 1;
     CLI::App commandLine("Plays the gym by joystick and touches until everything is open, and checks its rules on the way.", "gym_bot");
     bots::AddBotOptions(commandLine, options);
     commandLine.add_flag("--tutorial-only", goal.isTutorialOnly, "Stops when the tutorial is over");
     commandLine.add_option("--stop-after", goal.stopAfterMinutes, "Plays until the save has been played for this long, open or not")
+        ->check(bots::Minutes())
         ->type_name("MINUTES");
     commandLine.add_option("--census", goal.censusMinutes, "Tells this often what the machines and the customers are doing")
+        ->check(bots::Minutes())
         ->type_name("MINUTES");
     commandLine.add_option("--shot", picture, "Draws the last frame to this PNG");
     auto* many = commandLine.add_option("--seeds", seedList, "Plays each of these seeds on a new save, such as 1-100 or 4,6,7")
-                     ->delimiter(',')
+                     ->check(bots::SeedList())
+                     ->type_name("SEEDS")
                      ->excludes("--seed", "--data-dir", "--shot");
     commandLine.add_option("--jobs", jobs, "How many seeds are played side by side")->check(CLI::Range(1, 64))->needs(many);
     CLI11_PARSE(commandLine, argc, argv);
     options.launch.gym = true;
 
     bool passed = false;
-    if (!seedList.empty()) {
-        engine::Guarded("gym_bot", [&] { passed = PlaySeeds(options, goal, ReadSeeds(seedList), jobs); });
+    if (many->count() > 0) {
+        engine::Guarded("gym_bot", [&] { passed = PlaySeeds(options, goal, bots::ReadSeeds(seedList), jobs); });
         return passed ? EXIT_SUCCESS : EXIT_FAILURE;
     }
     engine::Guarded("gym_bot", [&] {

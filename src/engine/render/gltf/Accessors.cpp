@@ -18,6 +18,10 @@ struct Layout {
     int componentType;
     std::size_t components;
     bool normalized;
+    /// Those of a matrix, each of which is an entry of its own; 1 for a scalar or a vector.
+    std::size_t columns = 1;
+
+    std::size_t rows() const { return components / columns; }
 };
 
 template <class T>
@@ -39,28 +43,29 @@ float ReadComponent(const unsigned char* bytes, const Layout& layout) {
     }
 }
 
-std::size_t ColumnsOf(const Layout& layout) {
-    return (layout.components + 3) / 4;
-}
-
 std::vector<Vec4> ReadView(const tinygltf::Model& file, int viewIndex, std::size_t offset, std::size_t count, const Layout& layout) {
     const auto bytes = BytesOf(file, viewIndex);
     const auto& view = file.bufferViews[static_cast<std::size_t>(viewIndex)];
     const int componentSize = tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(layout.componentType));
     if (componentSize <= 0) throw DataError("unknown component type");
 
-    const std::size_t size = static_cast<std::size_t>(componentSize) * layout.components;
+    // A matrix's columns start on four-byte boundaries, which pads those of bytes and shorts.
+    const std::size_t columnSize = static_cast<std::size_t>(componentSize) * layout.rows();
+    const std::size_t columnStride = layout.columns > 1 ? (columnSize + 3) / 4 * 4 : columnSize;
+    const std::size_t size = columnStride * layout.columns;
     const std::size_t stride = view.byteStride ? view.byteStride : size;
     if (count == 0 || count > MOST_ELEMENTS || offset > bytes.size() || (count - 1) * stride + size > bytes.size() - offset)
         throw DataError("reaches outside its buffer");
 
-    std::vector<Vec4> values(count * ColumnsOf(layout), Vec4(0, 0, 0, 1));
+    std::vector<Vec4> values(count * layout.columns, Vec4(0, 0, 0, 1));
     for (std::size_t i = 0; i < count; ++i) {
-        const unsigned char* element = bytes.data() + offset + i * stride;
-        for (std::size_t c = 0; c < layout.components; ++c) {
-            const float value = ReadComponent(element + c * static_cast<std::size_t>(componentSize), layout);
-            if (!std::isfinite(value)) throw DataError("holds something that is not a number");
-            values[i * ColumnsOf(layout) + c / 4][static_cast<int>(c % 4)] = value;
+        for (std::size_t column = 0; column < layout.columns; ++column) {
+            const unsigned char* entry = bytes.data() + offset + i * stride + column * columnStride;
+            for (std::size_t row = 0; row < layout.rows(); ++row) {
+                const float value = ReadComponent(entry + row * static_cast<std::size_t>(componentSize), layout);
+                if (!std::isfinite(value)) throw DataError("holds something that is not a number");
+                values[i * layout.columns + column][static_cast<int>(row)] = value;
+            }
         }
     }
     return values;
@@ -71,9 +76,28 @@ void ApplySparse(const tinygltf::Model& file, const tinygltf::Accessor& accessor
     const auto places = ReadView(file, indices.bufferView, static_cast<std::size_t>(indices.byteOffset), static_cast<std::size_t>(count),
                                  {indices.componentType, 1, false});
     const auto changed = ReadView(file, changes.bufferView, static_cast<std::size_t>(changes.byteOffset), places.size(), layout);
+    // An index counts elements, and each element spans as many entries as it has columns.
+    const std::size_t columns = layout.columns;
     for (std::size_t i = 0; i < places.size(); ++i) {
-        if (places[i].x < 0 || places[i].x >= static_cast<float>(values.size())) throw DataError("a sparse index is out of range");
-        values[static_cast<std::size_t>(places[i].x)] = changed[i];
+        const float place = places[i].x;
+        if (place < 0 || place >= static_cast<float>(accessor.count)) throw DataError("a sparse index is out of range");
+        const auto element = static_cast<std::size_t>(place);
+        for (std::size_t column = 0; column < columns; ++column) values[element * columns + column] = changed[i * columns + column];
+    }
+}
+
+/// What an accessor without a buffer view holds before its sparse changes: zeros, and a 1 for a fourth component that it lacks.
+std::vector<Vec4> Zeros(std::size_t count, const Layout& layout) {
+    return std::vector(count * layout.columns, Vec4(0, 0, 0, layout.rows() < 4 ? 1 : 0));
+}
+
+/// How many columns a matrix of the type has, or 1.
+std::size_t ColumnsOf(int type) {
+    switch (type) {
+    case TINYGLTF_TYPE_MAT2: return 2;
+    case TINYGLTF_TYPE_MAT3: return 3;
+    case TINYGLTF_TYPE_MAT4: return 4;
+    default: return 1;
     }
 }
 
@@ -96,8 +120,8 @@ std::vector<Vec4> ReadAccessor(const tinygltf::Model& file, int index) {
     return Within(fmt::format("accessor {}", index), [&] {
         const int components = tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(accessor.type));
         if (components <= 0 || accessor.count > MOST_ELEMENTS) throw DataError("has an impossible type or count");
-        const Layout layout{accessor.componentType, static_cast<std::size_t>(components), accessor.normalized};
-        auto values = accessor.bufferView < 0 ? std::vector(accessor.count * ColumnsOf(layout), Vec4(0))
+        const Layout layout{accessor.componentType, static_cast<std::size_t>(components), accessor.normalized, ColumnsOf(accessor.type)};
+        auto values = accessor.bufferView < 0 ? Zeros(accessor.count, layout)
                                               : ReadView(file, accessor.bufferView, accessor.byteOffset, accessor.count, layout);
         if (accessor.sparse.isSparse) ApplySparse(file, accessor, layout, values);
         return values;

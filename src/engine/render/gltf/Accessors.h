@@ -37,7 +37,7 @@ auto Within(const std::string& place, Read read) {
 
 std::span<const unsigned char> BytesOf(const tinygltf::Model& file, int bufferView);
 
-/// An accessor's values, however they are stored. Components that it lacks are 0, or 1 for the fourth; a matrix gives its four columns.
+/// An accessor's values, however they are stored. Components that it lacks are 0, or 1 for the fourth; a matrix gives each of its columns.
 std::vector<Vec4> ReadAccessor(const tinygltf::Model& file, int index);
 
 } // namespace engine::gltf
