@@ -1,14 +1,43 @@
 #include "support/Disks.h"
 
 #include <sched.h>
+#include <sqlite3.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <stdexcept>
 #include <system_error>
 
 namespace test {
+namespace {
+
+ssize_t WriteWithoutGrowing(int descriptor, const void* bytes, size_t size, off_t at) {
+    struct stat status {};
+    if (fstat(descriptor, &status) == 0 && at + static_cast<off_t>(size) > status.st_size) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return pwrite(descriptor, bytes, size, at);
+}
+
+int SetWrite(sqlite3_syscall_ptr write) {
+    sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+    return files->xSetSystemCall(files, "pwrite64", write);
+}
+
+} // namespace
+
+NoRoom::NoRoom() {
+    if (SetWrite(reinterpret_cast<sqlite3_syscall_ptr>(&WriteWithoutGrowing)) != SQLITE_OK)
+        throw std::runtime_error("SQLite writes its files otherwise");
+}
+
+NoRoom::~NoRoom() {
+    SetWrite(nullptr);
+}
 
 FullDisk::FullDisk() {
     getrlimit(RLIMIT_FSIZE, &_limit);

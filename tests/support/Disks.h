@@ -18,6 +18,15 @@ private:
     rlimit _limit{};
 };
 
+/// Lets SQLite write over what its files hold but not make them longer, as when the disk is full: unlike `FullDisk`, the pages that a
+/// file has can still be written.
+class NoRoom {
+public:
+    NoRoom();
+    NoRoom(const NoRoom&) = delete;
+    ~NoRoom();
+};
+
 /// Mounts a folder over itself, read-only. Permissions do not stop root, so this is the way that works for everyone.
 class ReadOnlyFolder {
 public:
