@@ -47,8 +47,7 @@ SaveConnection::Descriptor::~Descriptor() {
     if (_descriptor >= 0) close(_descriptor);
 }
 
-SaveConnection::SaveConnection(std::filesystem::path file)
-    : _file(std::move(file)), _log(std::filesystem::path(_file) += "-wal"), _database(nullptr, &sqlite3_close) {
+SaveConnection::SaveConnection(std::filesystem::path file) : _file(std::move(file)), _database(nullptr, &sqlite3_close) {
     const auto before = FileStamp::Of(_file);
     sqlite3* raw = nullptr;
     const int result = sqlite3_open_v2(_file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -64,6 +63,8 @@ SaveConnection::SaveConnection(std::filesystem::path file)
 SaveConnection::~SaveConnection() = default;
 
 void SaveConnection::Settle() {
+    // Where SQLite keeps it, beside the file that a link to the save leads to.
+    _log = sqlite3_filename_wal(sqlite3_db_filename(_database.get(), "main"));
     _logDescriptor = Descriptor(OpenToRead(_log));
     if (!IsAt(_log, _logDescriptor.get())) throw std::runtime_error("its log cannot be opened");
     // In the place of SQLite's own folding, which would write the file unseen.

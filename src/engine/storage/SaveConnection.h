@@ -38,6 +38,8 @@ public:
     ~SaveConnection();
 
     sqlite3* get() const { return _database.get(); }
+    /// Where its write-ahead log is, once settled.
+    const std::filesystem::path& log() const { return _log; }
 
     /// Once SQLite has read the file and made its log: takes note of the log, and of what the file holds.
     void Settle();

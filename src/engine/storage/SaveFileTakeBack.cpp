@@ -53,10 +53,11 @@ void SaveFile::LetGo(Standing standing) {
 
     // The log of the file that was taken away must not be read as that of whatever stands there now, and SQLite would fold it into a
     // file that another program wrote.
+    const fs::path log = _save->log();
     const bool isOwnLog = _save->IsLogInPlace();
     _save->Close(standing != Standing::Rewritten);
     _save.reset();
-    if (isOwnLog) fs::remove(Sibling(JOURNALS[0]), unknown);
+    if (isOwnLog) fs::remove(log, unknown);
 }
 
 bool SaveFile::FoldTakenLog() {
