@@ -237,17 +237,19 @@ TEST_P(Touches, LoseNothingThatWasPlayedAndSayNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Saves, Touches, testing::ValuesIn(TOUCHES), [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TakenSaves, AFullDiskIsSaidOnceAndNeverTakenForAnotherProgram) {
-    std::optional<test::NoRoom> full(std::in_place);
-    test::ExpectError(fmt::format("progress cannot be saved to {}: database or disk is full", file.string()));
-    for (int money = 601; money <= 650; ++money) {
-        Settings::SetInt("money", money);
-        test::RunSeconds(0.5f);
-    }
-    full.reset();
-    test::RunSeconds(6);
+TEST_F(TakenSaves, AFullDiskIsSaidOnceAnEpisodeAndNeverTakenForAnotherProgram) {
+    for (const int last : {650, 700}) {
+        std::optional<test::NoRoom> full(std::in_place);
+        test::ExpectError(fmt::format("progress cannot be saved to {}: database or disk is full", file.string()));
+        for (int money = last - 49; money <= last; ++money) {
+            Settings::SetInt("money", money);
+            test::RunSeconds(0.5f);
+        }
+        full.reset();
+        test::RunSeconds(6);
 
-    EXPECT_EQ(OnDisk("money"), 650);
+        EXPECT_EQ(OnDisk("money"), last);
+    }
     EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
