@@ -83,8 +83,14 @@ Standing SaveConnection::Check() {
     if (!held || !there->IsSameFile(*held)) return Standing::Taken;
     // Times, mode, owner and links change without a byte of the file, and only what it holds tells whether it was written.
     if (held != _left) {
-        if (Digest() != _digest) return Standing::Rewritten;
+        const auto digest = Digest();
+        if (!digest) {
+            _unseenReason = errno;
+            return Standing::OutOfSight;
+        }
+        if (_digest && *digest != *_digest) return Standing::Rewritten;
         _left = held;
+        _digest = digest;
     }
     return IsAt(_log, _logDescriptor.get()) ? Standing::Mine : Standing::LogTaken;
 }
@@ -122,17 +128,21 @@ void SaveConnection::Close(bool fold) {
     _database.reset();
 }
 
-std::size_t SaveConnection::Digest() const {
+std::optional<std::size_t> SaveConnection::Digest() const {
     std::string content;
     char buffer[65'536];
     ssize_t read = 0;
     while ((read = pread(_descriptor.get(), buffer, sizeof buffer, static_cast<off_t>(content.size()))) > 0) content.append(buffer, read);
+    if (read < 0) return std::nullopt;
     return std::hash<std::string_view>()(content);
 }
 
 void SaveConnection::Remember() {
-    _left = FileStamp::OfOpen(_descriptor.get());
+    // Stamped before it is read, so that a write in between is read again at the next check. What cannot be read now is read then, and
+    // taken for what the game left.
+    const auto left = FileStamp::OfOpen(_descriptor.get());
     _digest = Digest();
+    _left = _digest ? left : std::nullopt;
 }
 
 } // namespace engine

@@ -15,7 +15,7 @@ namespace engine {
 enum class Standing {
     /// The same file, holding what the game last left in it, whatever its times, mode, owner, links or attributes say.
     Mine,
-    /// The path cannot be looked at just now, as when its folder cannot be read: nothing is known to have been taken.
+    /// The path or the file cannot be looked at just now, as when its folder cannot be read: nothing is known to have been taken.
     OutOfSight,
     /// Something else stands there, or nothing.
     Taken,
@@ -70,8 +70,8 @@ private:
     };
 
     static int NoteLog(void* connection, sqlite3* database, const char* name, int pages);
-    /// What the file holds, as a digest of all of it.
-    std::size_t Digest() const;
+    /// What the file holds, as a digest of all of it; none when it cannot be read.
+    std::optional<std::size_t> Digest() const;
     /// Takes note of what the file holds now, after the game may have written it.
     void Remember();
 
@@ -83,7 +83,7 @@ private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
     /// The file's stamp when the game last knew what it held, which spares reading it while the stamp stays.
     std::optional<FileStamp> _left;
-    std::size_t _digest = 0;
+    std::optional<std::size_t> _digest;
     int _logPages = 0;
     int _unseenReason = 0;
 };
