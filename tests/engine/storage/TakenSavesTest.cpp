@@ -118,7 +118,7 @@ ssize_t WriteAfterIt(int descriptor, const void* bytes, size_t size, off_t at) {
     return pwrite(descriptor, bytes, size, at);
 }
 
-/// A taking that a stamp of the path, taken after each write, or a guard that a start without a copy switched off, lets slip.
+/// A taking where it is easily missed: in the middle of a write, in the log beside the save, or after a start that could not copy it.
 struct Slip {
     const char* name;
     void (*apply)(const fs::path& file);
