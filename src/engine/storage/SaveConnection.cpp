@@ -115,7 +115,7 @@ void SaveConnection::FoldIfLong() {
 void SaveConnection::Fold() {
     int pages = 0;
     int folded = 0;
-    const int result = sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_FULL, &pages, &folded);
+    const int result = sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, &pages, &folded);
     Remember();
     savedb::Checked(result);
     if (folded < pages) throw savedb::SqlError(SQLITE_BUSY);

@@ -50,7 +50,7 @@ public:
     int unseenReason() const { return _unseenReason; }
     /// After a commit: folds the log into the file once it has grown long, as SQLite would on its own.
     void FoldIfLong();
-    /// Folds the whole log into the file. Throws `SqlError` when it cannot.
+    /// Folds the whole log into the file, and empties the log. Throws `SqlError` when it cannot.
     void Fold();
     /// Closes the connection without removing anything by its name, which may stand for another file by now; `fold` lets SQLite
     /// fold its log into the file first.

@@ -114,19 +114,33 @@ bool SaveFile::Commit(const Values& values, const Keys& keys) {
     const Keys& written = _writesEverything ? everything : keys;
     if (written.empty()) return true;
     sqlite3* database = _save->get();
-    try {
-        Execute(database, "BEGIN");
-        Statement put(database, "REPLACE INTO settings VALUES (?, ?)");
-        Statement erase(database, "DELETE FROM settings WHERE key = ?");
-        for (const std::string& key : written) {
-            if (const auto found = values.find(key); found != values.end())
-                std::visit([&](const auto& value) { put.Run(key, value); }, found->second);
-            else
-                erase.Run(key);
+    const auto transaction = [&] {
+        try {
+            Execute(database, "BEGIN");
+            Statement put(database, "REPLACE INTO settings VALUES (?, ?)");
+            Statement erase(database, "DELETE FROM settings WHERE key = ?");
+            for (const std::string& key : written) {
+                if (const auto found = values.find(key); found != values.end())
+                    std::visit([&](const auto& value) { put.Run(key, value); }, found->second);
+                else
+                    erase.Run(key);
+            }
+            Execute(database, "COMMIT");
+        } catch (const SqlError&) {
+            sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
         }
-        Execute(database, "COMMIT");
+    };
+    try {
+        try {
+            transaction();
+        } catch (const SqlError& error) {
+            if (error.code != SQLITE_FULL) throw;
+            // On a disk that is nearly full the log may hold the room that the save needs: folded into it, it gives that room back.
+            _save->Fold();
+            transaction();
+        }
     } catch (const SqlError& error) {
-        sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
         ReportOnce(error.what());
         // A connection that met a full or read-only disk may stay unable to write after the disk is mended.
         _save.reset();

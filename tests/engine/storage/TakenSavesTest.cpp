@@ -253,6 +253,19 @@ TEST_F(TakenSaves, AFullDiskIsSaidOnceAnEpisodeAndNeverTakenForAnotherProgram) {
     EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
+TEST_F(TakenSaves, AFullDiskWhoseRoomTheLogHoldsTakesAllThatIsPlayedWithoutAWord) {
+    {
+        const test::FullFolder full(file.parent_path());
+        for (int money = 601; money <= 650; ++money) {
+            Settings::SetInt("money", money);
+            test::RunSeconds(0.5f);
+        }
+    }
+
+    EXPECT_EQ(OnDisk("money"), 650);
+    EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
 TEST_F(TakenSaves, ASaveDeletedOnAFullDiskIsSaidToBeUnsavedAndAllOfPlayWrittenOnceThereIsRoom) {
     std::optional<test::NoRoom> full(std::in_place);
     fs::remove(file);
