@@ -23,10 +23,9 @@ class SaveLock;
 /// A save that cannot be opened at the start is never written over by what was played without it: when it can be opened again,
 /// it is opened as at a start, and written only if it still holds what play went on from.
 ///
-/// Around each write it makes sure that the save and its log at their paths are still the files it has open (touched or not), and that
-/// it still holds the lock; a log that has gone is folded into the save at once. A save that was deleted, replaced or written by another
-/// program while the game ran is dealt with as at a start, except that all that play holds is saved there anew; only a save of another
-/// game is left as it is.
+/// Around each write it makes sure that the save and its log at their paths are still the files it has open, touched or not, and that
+/// it holds the lock. A log that has gone is folded in at once; a save deleted, replaced or written by another program is dealt with as
+/// at a start, except that all that play holds is saved there anew; only a save of another game is left as it is.
 class SaveFile {
 public:
     using Values = std::map<std::string, Settings::Value, std::less<>>;
