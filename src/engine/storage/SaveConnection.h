@@ -38,6 +38,8 @@ public:
     ~SaveConnection();
 
     sqlite3* get() const { return _database.get(); }
+    /// What the file held when the game last knew, as a digest of all of it; none when it could not be read.
+    std::optional<std::size_t> digest() const { return _digest; }
     /// Where its write-ahead log is, once settled.
     const std::filesystem::path& log() const { return _log; }
 

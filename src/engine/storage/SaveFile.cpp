@@ -109,8 +109,13 @@ bool SaveFile::Write(const Values& values, const Keys& keys) {
 
 bool SaveFile::Commit(const Values& values, const Keys& keys) {
     Keys everything;
-    if (_writesEverything)
-        std::ranges::transform(values, std::inserter(everything, everything.end()), [](const auto& entry) { return entry.first; });
+    const auto addKeys = [&everything](const Values& held) {
+        std::ranges::transform(held, std::inserter(everything, everything.end()), [](const auto& entry) { return entry.first; });
+    };
+    if (_writesEverything) {
+        addKeys(values);
+        addKeys(_onDisk);
+    }
     const Keys& written = _writesEverything ? everything : keys;
     if (written.empty()) return true;
     sqlite3* database = _save->get();

@@ -88,7 +88,9 @@ private:
     bool _hasStarted = false;
     /// The file was taken away, and has not been dealt with since.
     bool _isTakenAway = false;
-    /// All that play holds is written next, to a save that holds nothing of it.
+    /// What the file that was taken away held, which a copy of it put in its place holds too.
+    std::optional<std::size_t> _takenDigest;
+    /// All that play holds is written next, to a save that holds nothing of it or less, and what `_onDisk` holds beyond it is erased.
     bool _writesEverything = false;
     /// Once the file was found to hold another game than the one being played, it is no longer written.
     bool _isLeftAlone = false;

@@ -55,6 +55,7 @@ void SaveFile::LetGo(Standing standing) {
     // file that another program wrote.
     const fs::path log = _save->log();
     const bool isOwnLog = _save->IsLogInPlace();
+    _takenDigest = standing == Standing::Taken ? _save->digest() : std::nullopt;
     _save->Close(standing != Standing::Rewritten);
     _save.reset();
     if (isOwnLog) fs::remove(log, unknown);
@@ -122,15 +123,23 @@ SaveFile::Values SaveFile::TakeBack() {
 
 bool SaveFile::Reconnect() {
     Values found;
+    const bool wasTakenAway = _isTakenAway;
     try {
         // It may have changed, or been mended, or come back, since it was last open: it is opened as at a start.
-        found = _isTakenAway ? TakeBack() : Open();
+        found = wasTakenAway ? TakeBack() : Open();
     } catch (const std::exception& error) {
         _save.reset();
         ReportOnce(error.what());
         return false;
     }
     if (found == _onDisk) return true;
+    // A copy of the file that was taken away, as a sync tool may put in its place, holds what its log had not folded into it yet.
+    if (wasTakenAway && _takenDigest && _save->digest() == _takenDigest) {
+        Log::Info("what took the place of the save {} is a copy of it, and all that was played is saved there anew", _file.string());
+        _onDisk = std::move(found);
+        _writesEverything = true;
+        return true;
+    }
     LeaveAlone();
     return false;
 }

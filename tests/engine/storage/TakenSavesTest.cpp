@@ -66,6 +66,7 @@ const Taking TAKINGS[] = {
     {"SaveReplacedByText", [](const fs::path& file) { ReplaceFile(file, "a note to self"); }, fs::file_type::regular},
     {"SaveReplacedByAnEmptyFile", [](const fs::path& file) { ReplaceFile(file, ""); }, fs::file_type::not_found},
     {"SaveEmptiedWhereItIs", [](const fs::path& file) { fs::resize_file(file, 0); }, fs::file_type::not_found},
+    {"SaveReplacedByACopyOfItself", [](const fs::path& file) { ReplaceFile(file, ReadFile(file)); }, fs::file_type::not_found},
     {"SaveReplacedByALinkToAFifo",
      [](const fs::path& file) {
          MakeFifo(Beside(file, ".fifo"));
