@@ -205,6 +205,8 @@ struct ClosedUnder {
     float seconds;
     std::string reading;
     std::function<void(const engine::Json& before, const engine::Json& after)> expect;
+    /// Killed under the video rather than closed.
+    bool isKilled = false;
 };
 
 int PageIn(const engine::Json& look) {
@@ -219,6 +221,7 @@ int LevelIn(const engine::Json& look) {
 const ClosedUnder CLOSED_UNDER[] = {
     {"MoneyTimesTwo", INCOME, 7, "look " + INCOME, [](const auto&, const auto& after) { EXPECT_EQ(PageIn(after), RUNNING); }},
     {"MoneyTimesTwoCutShort", INCOME, 3, "look " + INCOME, [](const auto&, const auto& after) { EXPECT_NE(PageIn(after), RUNNING); }},
+    {"MoneyTimesTwoKilled", INCOME, 7, "look " + INCOME, [](const auto&, const auto& after) { EXPECT_EQ(PageIn(after), RUNNING); }, true},
     {"ALevel", "GAME/comFitness/btnMoneyLv", 7, "look GAME/comFitness/btnMoneyLv/txtLv",
      [](const auto& before, const auto& after) { EXPECT_EQ(LevelIn(after), LevelIn(before) + 1); }},
 };
@@ -231,6 +234,7 @@ TEST_P(ClosedUnderVideo, KeepsTheRewardOfAWholeVideoOnly) {
     Do("tap {}", GetParam().button);
     ASSERT_TRUE(IsShown("ADVERT"));
     Do("wait {}", GetParam().seconds);
+    if (GetParam().isKilled) Kill();
     GetParam().expect(before, Restart("until GAME\n" + GetParam().reading).back());
 }
 

@@ -17,10 +17,13 @@ private:
     void OnInit() override;
     /// The video was watched.
     void OnVideoUnlockStaff();
+    /// As soon as the video has earned the money, so that a game ended under it keeps the money.
+    void Pay();
     void CloseBtnClick() override;
     void Report(Step step) const;
 
     int _cntMoney = 0;
+    bool _isPaid = false;
 };
 
 } // namespace pumvale

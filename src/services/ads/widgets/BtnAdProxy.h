@@ -13,6 +13,9 @@ class IAdBtn {
 public:
     /// Raised, with true, when the player has earned the reward by a video or by a coupon.
     engine::Event<bool> OnVideoRwd;
+    /// Raised before `OnVideoRwd`, as soon as a video has earned the reward and while it still shows, for a reward that must be kept
+    /// however the game ends under the video.
+    engine::Event<> OnVideoEarned;
 
     virtual void OnVideoStateUpdate(bool adAvailable) = 0;
 
@@ -39,6 +42,7 @@ private:
     void OnHodlerClick();
     void OnCouponClick();
     void OnAdClick();
+    void OnVideoEarned();
     void OnVideoClose(bool isRwd);
 
     engine::Ref<IAdBtn> _holder;
