@@ -203,7 +203,7 @@ TEST_F(RewardedVideo, TheWheelsRateIsTheNumberUnderItsArrow) {
 struct ClosedUnder {
     std::string_view name;
     std::string button;
-    float seconds;
+    double seconds;
     std::string reading;
     std::function<void(const engine::Json& before, const engine::Json& after)> expect;
     /// Killed under the video rather than closed.

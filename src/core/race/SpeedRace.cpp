@@ -91,8 +91,10 @@ void SpeedRace::PlayerRaceEnd() {
 
 void SpeedRace::RaceEnd() {
     if (_isStopRace || !_unshownResult) return;
+    const RaceResult result = *_unshownResult;
+    _unshownResult.reset();
     WindowManager::Close(WindowId::RACE);
-    WindowManager::Open(WindowId::SETTLEMENT, *std::exchange(_unshownResult, std::nullopt));
+    WindowManager::Open(WindowId::SETTLEMENT, result);
 }
 
 } // namespace pumvale

@@ -91,7 +91,7 @@ Json SavedSlot(const Json& answer, int slot) {
 struct Case {
     std::string_view name;
     std::string (GymVideo::*open)();
-    float seconds;
+    double seconds;
     /// What the next start is asked, and whether its answer shows the reward.
     std::string_view reading;
     bool (*isKept)(const GymVideo& test, const Json& answer);
