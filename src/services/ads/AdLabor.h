@@ -31,6 +31,7 @@ public:
     /// that it grants or saves is kept however the game ends under the video.
     static void ShowVideo(std::string_view sceneName, ADExternalHandleDef::calleeBool2Void onClosed,
                           ADExternalHandleDef::calleeVoid2Void onEarned = {});
+    /// The layer's word that the video being shown has earned its reward.
     static void OnVideoRewardEarned();
     /// The bookkeeping after any advert that the game has shown.
     static void OnVideoClose();

@@ -17,7 +17,7 @@ private:
     void OnInit() override;
     /// The video was watched.
     void OnVideoUnlockStaff();
-    /// As soon as the video has earned the money, so that a game ended under it keeps the money.
+    /// Once: as soon as the video has earned the money, so that a game ended under the video keeps it, or else with the reward.
     void Pay();
     void CloseBtnClick() override;
     void Report(Step step) const;

@@ -13,8 +13,8 @@ class IAdBtn {
 public:
     /// Raised, with true, when the player has earned the reward by a video or by a coupon.
     engine::Event<bool> OnVideoRwd;
-    /// Raised before `OnVideoRwd`, as soon as a video has earned the reward and while it still shows, for a reward that must be kept
-    /// however the game ends under the video.
+    /// Raised as soon as a video has earned the reward, while it still shows and before `OnVideoRwd`, for a reward that must be kept
+    /// however the game ends under the video. A coupon raises only `OnVideoRwd`.
     engine::Event<> OnVideoEarned;
 
     virtual void OnVideoStateUpdate(bool adAvailable) = 0;
