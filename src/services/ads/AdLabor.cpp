@@ -86,7 +86,7 @@ void AdLabor::ShowVideo(std::string_view sceneName, ADExternalHandleDef::calleeB
                         ADExternalHandleDef::calleeVoid2Void onEarned) {
     _onVideoEarned = std::move(onEarned);
     const auto finish = [placement = std::string(sceneName), onClosed = std::move(onClosed)](bool isRwd) {
-        if (isRwd) OnVideoRewardEarned(); // For a network that tells of the reward only with the close.
+        if (isRwd) OnVideoRewardEarned(); // Where the layer's word has not come before, as without its hook.
         _onVideoEarned = nullptr;
         OnVideoClose();
         LoadVideoAD(placement, false);
