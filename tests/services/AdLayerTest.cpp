@@ -210,7 +210,7 @@ TEST_F(AdLayer, AVideoTellsOnceThatItHasEarnedItsRewardAndNoLaterThanItsClose) {
     std::vector<std::string> heard;
     const auto show = [&] {
         trader.Load("v");
-        const auto advert = Fill("v");
+        auto advert = Fill("v");
         AdLabor::ShowVideo(
             "v", ADExternalHandleDef::calleeBool2Void::Unowned([&](bool isRwd) { heard.emplace_back(isRwd ? "paid" : "unpaid"); }),
             engine::Action::Unowned([&] { heard.emplace_back("earned"); }));
