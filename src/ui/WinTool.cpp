@@ -49,7 +49,7 @@ void WinTool::RegisterWindows() {
     InitWindowPackage(&GameBinder::BindAll, "Game",
                       {
                           Window::Of<UIPumvaleFrame, PumvaleFrameWindow>(GAME),
-                          Window::Of<UISettlementFrame, SettlementFrameWindow, void(bool, int)>(SETTLEMENT),
+                          Window::Of<UISettlementFrame, SettlementFrameWindow, void(RaceResult)>(SETTLEMENT),
                           Window::Of<UIRaceFrame, RaceFrameWindow>(RACE),
                           Window::Of<UIPopupMoneyFrame, PopupMoneyFrameWindow>(MONEY_POPUP),
                           Window::Of<UIPopupDopingFrame, PopupDopingFrameWindow, void(int)>(DOPING_POPUP),

@@ -7,6 +7,7 @@
 #include "scenarios/AdvertScenario.h"
 #include "services/ads/ADTrader.h"
 #include "services/ads/AdLabor.h"
+#include "services/ads/layer/ADUnitBase.h"
 #include "services/ads/widgets/UIBtnStaffLevelUp.h"
 #include "services/ads/widgets/UIFinishCoinRateCom.h"
 #include "services/ads/widgets/VideoButtons.h"
@@ -202,9 +203,11 @@ TEST_F(RewardedVideo, TheWheelsRateIsTheNumberUnderItsArrow) {
 struct ClosedUnder {
     std::string_view name;
     std::string button;
-    float seconds;
+    double seconds;
     std::string reading;
     std::function<void(const engine::Json& before, const engine::Json& after)> expect;
+    /// Killed under the video rather than closed.
+    bool isKilled = false;
 };
 
 int PageIn(const engine::Json& look) {
@@ -219,6 +222,7 @@ int LevelIn(const engine::Json& look) {
 const ClosedUnder CLOSED_UNDER[] = {
     {"MoneyTimesTwo", INCOME, 7, "look " + INCOME, [](const auto&, const auto& after) { EXPECT_EQ(PageIn(after), RUNNING); }},
     {"MoneyTimesTwoCutShort", INCOME, 3, "look " + INCOME, [](const auto&, const auto& after) { EXPECT_NE(PageIn(after), RUNNING); }},
+    {"MoneyTimesTwoKilled", INCOME, 7, "look " + INCOME, [](const auto&, const auto& after) { EXPECT_EQ(PageIn(after), RUNNING); }, true},
     {"ALevel", "GAME/comFitness/btnMoneyLv", 7, "look GAME/comFitness/btnMoneyLv/txtLv",
      [](const auto& before, const auto& after) { EXPECT_EQ(LevelIn(after), LevelIn(before) + 1); }},
 };
@@ -231,11 +235,27 @@ TEST_P(ClosedUnderVideo, KeepsTheRewardOfAWholeVideoOnly) {
     Do("tap {}", GetParam().button);
     ASSERT_TRUE(IsShown("ADVERT"));
     Do("wait {}", GetParam().seconds);
+    if (GetParam().isKilled) Kill();
     GetParam().expect(before, Restart("until GAME\n" + GetParam().reading).back());
 }
 
 INSTANTIATE_TEST_SUITE_P(, ClosedUnderVideo, testing::ValuesIn(CLOSED_UNDER),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RewardedVideo, AQuitPaysTheRewardOfACloseStillWaitingForTheNextFrame) {
+    Enter();
+    const std::string level = "look GAME/comFitness/btnMoneyLv/txtLv";
+    const int before = LevelIn(Do("{}", level));
+    Do("tap GAME/comFitness/btnMoneyLv");
+    ASSERT_TRUE(IsShown("ADVERT"));
+    Do("wait 6");
+    // A network that answers between two frames: what the close hands over waits for the next one, which does not come.
+    const auto showing = std::ranges::find_if(
+        ADUnitBase::units(), [](const auto& unit) { return unit.second->type() == AD_TYPE::VIDEO && unit.second->showing(); });
+    ASSERT_NE(showing, ADUnitBase::units().end());
+    showing->second->OnClose();
+    EXPECT_EQ(LevelIn(Restart("until GAME\n" + level).back()), before + 1);
+}
 
 /// The settlement of a race won, and the reward wheel on it.
 class Settlement : public RewardedVideo {
@@ -258,19 +278,30 @@ protected:
     static float Needle() { return Wheel().arrow->rotation(); }
 };
 
-struct ClaimClosedUnder : Settlement, testing::WithParamInterface<float> {};
+/// How long the game sat under the Claim's video before it ended, and whether by a kill rather than a quit.
+struct ClaimEnd {
+    float seconds;
+    bool isKilled;
+};
+
+struct ClaimClosedUnder : Settlement, testing::WithParamInterface<ClaimEnd> {};
 
 TEST_P(ClaimClosedUnder, PaysTheClaimForAWholeVideoAndElseWhatCollectPays) {
     const int prize = Win();
     Do("tap {}", CLAIM);
     ASSERT_TRUE(IsShown("ADVERT"));
     const int rate = Wheel().curRewardRate();
-    Do("wait {}", GetParam());
-    const bool isWhole = GetParam() >= 5;
+    Do("wait {}", GetParam().seconds);
+    if (GetParam().isKilled) Kill();
+    const bool isWhole = GetParam().seconds >= 5;
     EXPECT_EQ(Restart("until GAME\nstate").back()["money"].AsInteger(), isWhole ? prize * rate : prize);
+    EXPECT_EQ(Restart("until GAME\nstate").back()["money"].AsInteger(), isWhole ? prize * rate : prize) << "paid once";
 }
 
-INSTANTIATE_TEST_SUITE_P(, ClaimClosedUnder, testing::Values(7, 3), [](const auto& info) { return fmt::format("After{}s", info.param); });
+INSTANTIATE_TEST_SUITE_P(, ClaimClosedUnder, testing::Values(ClaimEnd{7, false}, ClaimEnd{3, false}, ClaimEnd{7, true}, ClaimEnd{3, true}),
+                         [](const auto& info) {
+                             return fmt::format("{}After{}s", info.param.isKilled ? "Killed" : "", info.param.seconds);
+                         });
 
 TEST_F(Settlement, TheWheelStopsAtTheTapAndALateVideoPaysWhatTheButtonShowedThen) {
     const int prize = Win();

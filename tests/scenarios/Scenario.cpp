@@ -16,6 +16,7 @@ namespace test {
 using engine::Json;
 
 Json Scenario::Checked(const std::string& command) {
+    if (_killed) throw std::runtime_error(fmt::format("\"{}\" was sent to a game that was killed", command));
     Json answer = driver.Run(command);
     if (!answer["ok"].AsBool()) throw std::runtime_error(fmt::format("\"{}\" was refused: {}", command, answer.Dump()));
     return answer;
@@ -31,13 +32,18 @@ int Scenario::Money() {
 }
 
 std::vector<Json> Scenario::Restart(std::string_view script) {
-    if (!driver.hasQuit()) Do("quit");
-    std::vector<std::string> arguments{"--data-dir", engine::Application::dataFolder};
+    if (!_killed && !driver.hasQuit()) Do("quit");
+    std::vector<std::string> arguments{"--data-dir", _killed ? _killed->path() : engine::Application::dataFolder};
     if (pumvale::Launch::isGym()) arguments.emplace_back("--gym");
     const PlaytestRun run = RunPlaytest(arguments, script);
     if (run.status != 0 || run.answers.back()["errors"] != Json(0))
         throw std::runtime_error(fmt::format("the restart failed: {}\n{}", Json(run.answers).Dump(), run.log));
     return run.answers;
+}
+
+void Scenario::Kill() {
+    _killed.emplace();
+    std::filesystem::copy(engine::Application::dataFolder, _killed->path(), std::filesystem::copy_options::recursive);
 }
 
 PlaytestRun RunPlaytest(std::vector<std::string> arguments, std::string_view script) {

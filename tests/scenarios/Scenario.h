@@ -27,11 +27,17 @@ protected:
 
     /// Quits, and plays a script on the same save in a new process. Returns each command's answer; all must be carried out.
     std::vector<engine::Json> Restart(std::string_view script);
+    /// Ends the game as a kill would, between two frames and with no step of the quit: the save holds only what has been written by
+    /// then. Its files are taken as they are, and the restarts that follow play on them; the game itself takes no more commands.
+    void Kill();
 
     playtest::Driver driver;
 
 private:
     engine::Json Checked(const std::string& command);
+
+    /// Once the game is killed, what it left.
+    std::optional<engine::TempFolder> _killed;
 };
 
 struct PlaytestRun {

@@ -4,6 +4,7 @@
 #include "platform/AdvertService.h"
 #include "platform/Services.h"
 #include "services/ads/ADTrader.h"
+#include "services/ads/AdLabor.h"
 #include "services/ads/layer/ADUtil.h"
 #include "services/ads/layer/AdMonitor.h"
 #include "services/sdk/AdEvent.h"
@@ -201,6 +202,40 @@ TEST_F(AdLayer, EveryShowEndsInExactlyOneCallback) {
         EXPECT_EQ(AdMonitor::VideoShowingCnt, 0);
         EXPECT_EQ(AdMonitor::InterstitialShowingCnt, 0);
     }
+}
+
+TEST_F(AdLayer, AVideoTellsOnceThatItHasEarnedItsRewardAndNoLaterThanItsClose) {
+    Single("v");
+    Deploy();
+    std::vector<std::string> heard;
+    const auto show = [&] {
+        trader.Load("v");
+        auto advert = Fill("v");
+        AdLabor::ShowVideo(
+            "v", ADExternalHandleDef::calleeBool2Void::Unowned([&](bool isRwd) { heard.emplace_back(isRwd ? "paid" : "unpaid"); }),
+            engine::Action::Unowned([&] { heard.emplace_back("earned"); }));
+        return advert;
+    };
+
+    ADUtil::calleeVideoRewardEarned = &AdLabor::OnVideoRewardEarned;
+    auto advert = show();
+    advert->earnReward();
+    EXPECT_THAT(heard, ElementsAre("earned")) << "while the video still shows";
+    advert->earnReward();
+    advert->onClosed();
+    Pump();
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("earned", "paid"));
+
+    show()->onClosed();
+    Pump();
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("unpaid"));
+
+    ADUtil::calleeVideoRewardEarned = nullptr; // A layer that keeps the word to itself: the close still brings it, first.
+    advert = show();
+    advert->earnReward();
+    advert->onClosed();
+    Pump();
+    EXPECT_THAT(heard, ElementsAre("earned", "paid"));
 }
 
 TEST_F(AdLayer, AGroupReloadsWhenAnotherUsesUpTheirSharedUnit) {

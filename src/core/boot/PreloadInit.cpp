@@ -3,6 +3,7 @@
 #include "core/boot/Essential.h"
 #include "core/boot/PreloadWindow.h"
 #include "core/config/ABConfig.h"
+#include "engine/app/Application.h"
 #include "foundation/bundle/LoaderCluster.h"
 #include "foundation/threading/CodePipeline.h"
 #include "foundation/ui/UIABandleProxy.h"
@@ -16,6 +17,7 @@ void PreloadInit::OnWake() {
     InitLoader();
     WinTool::RegisterWindows();
     CodePipeline::Init(std::this_thread::get_id());
+    engine::Application::onQuitRunQueued += {this, [] { CodePipeline::RunAll(); }};
     CodePipeline::Push4Invoke({this, &PreloadInit::LoadUIPack});
 }
 

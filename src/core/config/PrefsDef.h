@@ -28,6 +28,8 @@ struct PrefsDef {
     static constexpr std::string_view LAST_FITNESS_RIDES_ID = "last_fitness_rides_id";
     static constexpr std::string_view PLAYER_MUSCLE_DATA = "player_muscle_data";
     static constexpr std::string_view RACE_AI_IDX = "race_ai_idx";
+    /// The prize of the last race while it is unpaid, which the next start pays.
+    static constexpr std::string_view RACE_PRIZE_OWED = "race_prize_owed";
     static constexpr std::string_view BUTTON_LV = "button_lv";
     static constexpr std::string_view DECORATEITEM_IDX = "decorateitem_idx";
     static constexpr std::string_view FIRST_WIN = "first_win";

@@ -62,7 +62,7 @@ bool SpeedRace::CheckPosLessThanOneTenth(float z) const {
 
 void SpeedRace::EnterRace() {
     RaceManager::EnterRace();
-    _isSettled = false;
+    _unshownResult.reset();
     FitnessPlayer::inst()->TP(*_startPos[PLAYER]);
 
     _raceData = GameDataManager::Inst().GetRaceLevelData();
@@ -77,19 +77,24 @@ void SpeedRace::AIRaceEnd(RaceAiBase& raceAi) {
     raceAi.TP(*_endPos[RIVAL]);
 }
 
-void SpeedRace::OnQuit() {
-    // Over the line, and the settlement still to come: what it would have done, and paid on its plain button, which the end of a
-    // series does not offer.
-    if (!_isRaceEnd || std::exchange(_isSettled, true)) return;
-    const bool isWin = _rank == 1;
-    if (!GameManager::inst()->SettleRace(isWin)) GameManager::inst()->AddMoney(isWin ? _raceData.winMoney : _raceData.loseMoney);
+// The race is settled at the line, in one frame with the rival counted: the gym's level, the end of a series, and the prize owed,
+// which the settlement pays. Whenever the game ends from here on, the next start has all of it.
+void SpeedRace::PlayerRaceEnd() {
+    RaceManager::PlayerRaceEnd();
+    GameManager& game = *GameManager::inst();
+    RaceResult result{.isWin = _rank == 1, .beaten = SavedProgress::raceAiIdx()};
+    result.prize = result.isWin ? _raceData.winMoney : _raceData.loseMoney;
+    result.isSeriesOver = game.SettleRace(result.isWin);
+    if (!result.isSeriesOver) game.OweRacePrize(result.prize);
+    _unshownResult = result;
 }
 
 void SpeedRace::RaceEnd() {
-    if (_isStopRace || std::exchange(_isSettled, true)) return;
-    const bool isWin = _rank == 1;
+    if (_isStopRace || !_unshownResult) return;
+    const RaceResult result = *_unshownResult;
+    _unshownResult.reset();
     WindowManager::Close(WindowId::RACE);
-    WindowManager::Open(WindowId::SETTLEMENT, isWin, isWin ? _raceData.winMoney : _raceData.loseMoney);
+    WindowManager::Open(WindowId::SETTLEMENT, result);
 }
 
 } // namespace pumvale

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/race/RaceManager.h"
+#include "core/race/RaceResult.h"
 #include "core/tables/TableRows.h"
 #include "engine/base/Curve.h"
 
 #include <array>
+#include <optional>
 
 namespace pumvale {
 
@@ -39,9 +41,9 @@ protected:
 
     explicit SpeedRace(const Course& course) : _course(course) {}
 
-    void OnQuit() override;
     void CraetRaceAssets() override;
     void AIRaceEnd(RaceAiBase& raceAi) override;
+    void PlayerRaceEnd() override;
     virtual void InitRaceRoadLength(int roadNums);
 
     engine::Ref<engine::SceneObject> _startPiece;
@@ -58,7 +60,8 @@ private:
     engine::Curve _ease;
     RaceLevelData _raceData;
     float _roadLength = 0;
-    bool _isSettled = false;
+    /// From the line until the settlement opens.
+    std::optional<RaceResult> _unshownResult;
 };
 
 } // namespace pumvale

@@ -53,11 +53,13 @@ void GameManager::Describe(engine::Fields& field) {
 
 void GameManager::OnWake() {
     SingletonMonoBase::OnWake();
-    // Not at the components' quit step, but after it: some of them still pay out then, as a video that had earned its reward.
-    engine::Application::onQuit += {this, &GameManager::ForceSave};
+    engine::Application::onQuitPayOwed += {this, &GameManager::OnQuitPayOwed};
+    engine::Application::onQuitSave += {this, &GameManager::ForceSave};
     Essential([this] {
         AdGlobalBuffer::inst().Init();
         InitMoney();
+        // The last run ended before it paid a race's prize.
+        PayOwedRacePrize();
         InitBtnLv();
         InitAllRidesInst();
         InitItem();
@@ -161,6 +163,10 @@ void GameManager::ForceSave() {
     AutoSave();
 }
 
+void GameManager::OnQuitPayOwed() {
+    if (!engine::Application::failure()) PayOwedRacePrize();
+}
+
 void GameManager::OnFocus(bool hasFocus) {
     if (hasFocus) return;
     ForceSave();
@@ -172,7 +178,8 @@ void GameManager::OnPause(bool paused) {
 }
 
 void GameManager::OnDestroy() {
-    engine::Application::onQuit -= {this, &GameManager::ForceSave};
+    engine::Application::onQuitPayOwed -= {this, &GameManager::OnQuitPayOwed};
+    engine::Application::onQuitSave -= {this, &GameManager::ForceSave};
     SingletonMonoBase::OnDestroy();
 }
 

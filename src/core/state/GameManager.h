@@ -61,6 +61,14 @@ public:
     /// Gains or spends in silence; the autosave writes it.
     void HFT(int amount);
     void ClearMoney();
+    /// Saves a race's prize as owed, with the race's advance, so that an end of the game before it is paid still pays it: at the quit,
+    /// or at the next start. A later call, as a video that has earned a bigger prize, replaces the amount.
+    void OweRacePrize(int amount);
+    /// Pays the race's prize in place of what was owed, and saves the two together. Without `announce` the counter waits for the
+    /// notes, as after `HFT`.
+    void PayRacePrize(int amount, bool announce = true);
+    /// Pays what a race still owes, if anything.
+    void PayOwedRacePrize();
     /// Writes the ride records too if they have changed, as money moves between the two.
     void SaveMoney();
     void AddGem(int delta);
@@ -133,6 +141,7 @@ protected:
 
 private:
     void OnUpdate() override;
+    void OnQuitPayOwed();
     void LoadGameTheme();
     void ForceSave();
 

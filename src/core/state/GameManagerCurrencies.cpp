@@ -43,6 +43,21 @@ void GameManager::ClearMoney() {
     AddMoney(-_money);
 }
 
+void GameManager::OweRacePrize(int amount) {
+    Settings::SetInt(PrefsDef::RACE_PRIZE_OWED, ToAmount(amount));
+}
+
+void GameManager::PayRacePrize(int amount, bool announce) {
+    Settings::DeleteKey(PrefsDef::RACE_PRIZE_OWED);
+    AppendMoney(amount);
+    if (announce) MsgType::MONEY_CHANGE();
+    SaveMoney();
+}
+
+void GameManager::PayOwedRacePrize() {
+    if (Settings::HasKey(PrefsDef::RACE_PRIZE_OWED)) PayRacePrize(ToAmount(Settings::GetInt(PrefsDef::RACE_PRIZE_OWED)));
+}
+
 void GameManager::SaveMoney() {
     if (_isDirty) return SaveRides();
     Settings::SetInt(PrefsDef::COIN_CNT, _money);

@@ -37,7 +37,9 @@ public:
     static inline Event<> onEveryFrame;
     /// Raised after the components have heard the same.
     static inline Event<bool> onFocus, onPause;
-    static inline Event<> onQuit;
+    /// The quit, after the components' own quit step, in this order and each to its end before the next: what was handed to the main
+    /// thread runs, so that no answer queued for a later frame is lost; what is owed to the player is paid; and the last save is made.
+    static inline Event<> onQuitRunQueued, onQuitPayOwed, onQuitSave;
 
     static bool hasFocus();
     static bool isPaused();

@@ -67,7 +67,9 @@ void RunFrame(float seconds) {
 
 void ShutDown() {
     Steps::Quit();
-    Guarded("a quit listener", [] { Application::onQuit(); });
+    Guarded("the work queued at the quit", [] { Application::onQuitRunQueued(); });
+    Guarded("a payment at the quit", [] { Application::onQuitPayOwed(); });
+    Guarded("the last save", [] { Application::onQuitSave(); });
     // Closed first: nothing that the dying objects do may reach the save.
     Settings::Close();
 

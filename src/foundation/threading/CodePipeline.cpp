@@ -2,6 +2,8 @@
 
 #include "foundation/threading/ActionQueue.h"
 
+#include <limits>
+
 namespace pumvale {
 namespace {
 
@@ -20,6 +22,11 @@ void CodePipeline::Push4Invoke(engine::Action callee) {
 void CodePipeline::OnMainThreadUpdate() {
     queue.BeginPump();
     queue.RunWithin(PROCESS_DUR_SEC);
+}
+
+void CodePipeline::RunAll() {
+    queue.BeginPump();
+    queue.RunWithin(std::numeric_limits<float>::infinity());
 }
 
 } // namespace pumvale

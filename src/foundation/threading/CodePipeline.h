@@ -18,6 +18,8 @@ public:
     static void Push4Invoke(engine::Action callee);
     /// Runs the queued actions in order. What an action throws leaves the pump, and the rest wait for the next one.
     static void OnMainThreadUpdate();
+    /// Runs every queued action, and those that they queue, with no time limit: at the quit no later frame will come for them.
+    static void RunAll();
 };
 
 } // namespace pumvale

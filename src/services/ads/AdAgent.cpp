@@ -40,6 +40,7 @@ void AdAgent::InitAd() {
     ADUtil::calleeShowOnce4DailySave = &ShowOnce4DailySave;
     ADUtil::calleeDailyShowCnt = &DailyShowCnt;
     ADUtil::calleeVideoStateChange = &AdLabor::OnVideoStateChange;
+    ADUtil::calleeVideoRewardEarned = &AdLabor::OnVideoRewardEarned;
     ADUtil::calleeNativeInterstitialTrap = &NeedTrapNativeInterstitial;
     ADUtil::calleeNativeInterstitialCatchOnce = &OnNativeInterstitialCatchOnce;
     ADUtil::calleeLastGameName = {this, &AdAgent::FetchLastGameName};

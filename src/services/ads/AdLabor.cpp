@@ -82,13 +82,21 @@ void AdLabor::LoadVideoAD(std::string_view sceneName, bool checkCD) {
     if (!ReadyOrLoad(sceneName)) _lastVideoLoad = Now();
 }
 
-void AdLabor::ShowVideo(std::string_view sceneName, ADExternalHandleDef::calleeBool2Void onClosed) {
+void AdLabor::ShowVideo(std::string_view sceneName, ADExternalHandleDef::calleeBool2Void onClosed,
+                        ADExternalHandleDef::calleeVoid2Void onEarned) {
+    _onVideoEarned = std::move(onEarned);
     const auto finish = [placement = std::string(sceneName), onClosed = std::move(onClosed)](bool isRwd) {
+        if (isRwd) OnVideoRewardEarned(); // Where the layer's word has not come before, as without its hook.
+        _onVideoEarned = nullptr;
         OnVideoClose();
         LoadVideoAD(placement, false);
         onClosed(isRwd);
     };
     ADTrader::inst().Show(sceneName, ADExternalHandleDef::calleeBool2Void::Unowned(finish));
+}
+
+void AdLabor::OnVideoRewardEarned() {
+    std::exchange(_onVideoEarned, nullptr)();
 }
 
 void AdLabor::OnVideoClose() {

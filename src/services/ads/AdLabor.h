@@ -27,7 +27,12 @@ public:
     /// With `checkCD`, a request that follows the last one too closely is dropped.
     static void LoadVideoAD(std::string_view sceneName, bool checkCD);
     /// Shows a video. When it ends come `OnVideoClose` and the reload, even if the caller is gone by then, and last `onClosed`.
-    static void ShowVideo(std::string_view sceneName, ADExternalHandleDef::calleeBool2Void onClosed);
+    /// `onEarned` comes once for a video that earns its reward, as soon as it has, and at the latest just before `onClosed`: a reward
+    /// that it grants or saves is kept however the game ends under the video.
+    static void ShowVideo(std::string_view sceneName, ADExternalHandleDef::calleeBool2Void onClosed,
+                          ADExternalHandleDef::calleeVoid2Void onEarned = {});
+    /// The layer's word that the video being shown has earned its reward.
+    static void OnVideoRewardEarned();
     /// The bookkeeping after any advert that the game has shown.
     static void OnVideoClose();
     static void OnVideoStateChange(bool avaiable);
@@ -40,6 +45,8 @@ public:
 
 private:
     static inline bool _gameOpBack = false;
+    /// The `onEarned` of the video being shown.
+    static inline ADExternalHandleDef::calleeVoid2Void _onVideoEarned;
     static inline double _lastVideoClose = 0;
     static inline double _lastVideoLoad = 0;
     static inline double _time2UnlockItst = 0;

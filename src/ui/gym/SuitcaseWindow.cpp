@@ -8,6 +8,8 @@
 #include "ui/PumvaleMoneyFormat.h"
 #include "ui/game/UISuitcaseFrame.h"
 
+#include <utility>
+
 namespace pumvale {
 
 SuitcaseWindow::SuitcaseWindow() {
@@ -22,10 +24,18 @@ void SuitcaseWindow::OnInit() {
     pane.lblMoney->SetText("+ " + PumvaleMoneyFormat::MoneyFormatToKMB(_cntMoney));
     Report(SHOWN);
     InitControl(AdSceneName::SCN_VIDEO_IDLECASHBOX, *pane.btnGetMoney, {this, &SuitcaseWindow::OnVideoUnlockStaff}, *pane.btnClose);
+    pane.btnGetMoney->OnVideoEarned += {this, &SuitcaseWindow::Pay};
+}
+
+void SuitcaseWindow::Pay() {
+    if (std::exchange(_isPaid, true)) return;
+    // Saved at once; the counter waits for the notes.
+    GameManager::inst()->HFT(_cntMoney);
+    GameManager::inst()->SaveMoney();
 }
 
 void SuitcaseWindow::OnVideoUnlockStaff() {
-    GameManager::inst()->HFT(_cntMoney);
+    Pay();
     Report(TAKEN);
     GameManager::inst()->AdRewardMoney2Player(_cntMoney, PlayerControl::inst()->transform().position());
     Close();

@@ -17,10 +17,13 @@ private:
     void OnInit() override;
     /// The video was watched.
     void OnVideoUnlockStaff();
+    /// Once: as soon as the video has earned the money, so that a game ended under the video keeps it, or else with the reward.
+    void Pay();
     void CloseBtnClick() override;
     void Report(Step step) const;
 
     int _cntMoney = 0;
+    bool _isPaid = false;
 };
 
 } // namespace pumvale

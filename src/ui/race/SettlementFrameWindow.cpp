@@ -1,15 +1,11 @@
 #include "ui/race/SettlementFrameWindow.h"
 
 #include "core/camera/CameraManager.h"
-#include "core/config/PrefsDef.h"
 #include "core/race/RaceManager.h"
 #include "core/state/Amount.h"
 #include "core/state/GameManager.h"
-#include "core/state/SavedProgress.h"
 #include "core/tables/GameDataManager.h"
 #include "core/workout/FitnessPlayer.h"
-#include "engine/app/Application.h"
-#include "engine/storage/Settings.h"
 #include "engine/tween/Tweens.h"
 #include "fmt/core.h"
 #include "foundation/base/MsgType.h"
@@ -49,11 +45,8 @@ void SettlementFrameWindow::OnInit() {
 void SettlementFrameWindow::InitView() {
     _uiPanel->ctrl->SetPage(_isWin ? 0 : 1);
     _uiPanel->txtRank->SetVar("rank", _isWin ? 1 : 2);
-    const int beaten = SavedProgress::raceAiIdx();
-    const int rivals = GameDataManager::Inst().raceNums();
-    _isNewTheme = GameManager::inst()->SettleRace(_isWin);
     if (_isNewTheme) _uiPanel->ctrlState->SetPage(1);
-    ShowSeries(beaten, rivals);
+    ShowSeries(_beaten, GameDataManager::Inst().raceNums());
 
     _uiPanel->btnGetMoney->txtMoney->SetVar("money", PumvaleMoneyFormat::MoneyFormatToKMB(_money));
     _uiPanel->coinRateCom->InitVideoRateHook235({this, &SettlementFrameWindow::ShowRewardBtnCoin}, false);
@@ -64,7 +57,6 @@ void SettlementFrameWindow::InitView() {
 void SettlementFrameWindow::InitControl() {
     _uiPanel->btnPlay->onClick += {this, &SettlementFrameWindow::OnClickVideoMoney};
     _uiPanel->btnGetMoney->onClick += {this, &SettlementFrameWindow::OnBtnClick};
-    engine::Application::onQuit += {this, &SettlementFrameWindow::OnAppQuit};
 }
 
 void SettlementFrameWindow::ShowSeries(int beaten, int rivals) {
@@ -126,7 +118,7 @@ void SettlementFrameWindow::ReleaseRate() {
 void SettlementFrameWindow::ShowVideo() {
     StopWaiting();
     _uiPanel->btnPlay->ctrlState->SetPage(VIDEO_READY);
-    AdLabor::ShowVideo(PLACEMENT, {this, &SettlementFrameWindow::OnMoneyVideoClose});
+    AdLabor::ShowVideo(PLACEMENT, {this, &SettlementFrameWindow::OnMoneyVideoClose}, {this, &SettlementFrameWindow::OnMoneyVideoEarned});
 }
 
 void SettlementFrameWindow::WaitForVideo() {
@@ -156,7 +148,7 @@ bool SettlementFrameWindow::TakeReward() {
 
 void SettlementFrameWindow::OnBtnClick() {
     if (!TakeReward()) return;
-    GameManager::inst()->AddMoney(_money);
+    GameManager::inst()->PayRacePrize(_money);
     if (AdLabor::IsIdleItstAvaiable()) AdLabor::ShowIdleItst();
     ExitRace();
 }
@@ -175,6 +167,11 @@ void SettlementFrameWindow::OnClickVideoMoney() {
     }
 }
 
+void SettlementFrameWindow::OnMoneyVideoEarned() {
+    // Owed from now on, in case the game ends under the video.
+    if (!_isPaid) GameManager::inst()->OweRacePrize(multipliedMoney());
+}
+
 void SettlementFrameWindow::OnMoneyVideoClose(bool isRwd) {
     if (isRwd) return AddMoney();
     ReleaseRate();
@@ -186,17 +183,12 @@ void SettlementFrameWindow::AddMoney() {
     _uiPanel->coinRateCom->tlTurn->SetPaused(true);
     _uiPanel->frankWrapper->PlayFlyIn(UI::Game::UIFrankWrapper::COIN_FX, &_uiPanel->comMoney->displayObject(),
                                       {this, &SettlementFrameWindow::FxEnd});
-    GameManager::inst()->HFT(multipliedMoney());
+    GameManager::inst()->PayRacePrize(multipliedMoney(), false);
 }
 
 void SettlementFrameWindow::FxEnd() {
     MsgType::MONEY_CHANGE();
     ExitRace();
-}
-
-void SettlementFrameWindow::OnAppQuit() {
-    // At the end of a series neither button is offered, and the money has gone with the theme.
-    if (!_isNewTheme && TakeReward()) GameManager::inst()->AddMoney(_money);
 }
 
 void SettlementFrameWindow::ExitRace() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/race/RaceResult.h"
 #include "ui/FullScreenWindow.h"
 
 #include <optional>
@@ -10,10 +11,11 @@ namespace UI::Game {
 class UISettlementFrame;
 }
 
-/// The end of every race: shows the result, pays the reward once, and ends the series after the theme's last rival.
+/// The end of every race: shows the result as the line settled it, and pays the prize that it left owed, once.
 class SettlementFrameWindow final : public FullScreenWindow {
 public:
-    SettlementFrameWindow(bool isWin, int money) : _isWin(isWin), _money(money) {}
+    explicit SettlementFrameWindow(const RaceResult& result)
+        : _isWin(result.isWin), _money(result.prize), _beaten(result.beaten), _isNewTheme(result.isSeriesOver) {}
 
 protected:
     void OnInit() override;
@@ -41,18 +43,19 @@ private:
     bool TakeReward();
     void OnBtnClick();
     void OnClickVideoMoney();
+    void OnMoneyVideoEarned();
     void OnMoneyVideoClose(bool isRwd);
     void AddMoney();
     void FxEnd();
     void ExitRace();
-    /// A settlement left open at the quit pays what its plain button pays.
-    void OnAppQuit();
 
     engine::Ref<UI::Game::UISettlementFrame> _uiPanel;
     bool _isWin;
     /// The plain reward.
     int _money;
-    bool _isNewTheme = false;
+    int _beaten;
+    /// At the end of a series neither button is offered, and the money has gone with the theme.
+    bool _isNewTheme;
     bool _isPaid = false;
     /// The wheel's rate when the reward button was tapped, until that tap has come to an end.
     std::optional<int> _rateAtTap;

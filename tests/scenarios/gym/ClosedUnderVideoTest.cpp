@@ -91,10 +91,12 @@ Json SavedSlot(const Json& answer, int slot) {
 struct Case {
     std::string_view name;
     std::string (GymVideo::*open)();
-    float seconds;
+    double seconds;
     /// What the next start is asked, and whether its answer shows the reward.
     std::string_view reading;
     bool (*isKept)(const GymVideo& test, const Json& answer);
+    /// Killed under the video rather than closed.
+    bool isKilled = false;
 };
 
 const Case CASES[] = {
@@ -107,6 +109,8 @@ const Case CASES[] = {
      }},
     {"TheIdleCashBox", &GymVideo::TakeTheSuitcase, 7, "state",
      [](const GymVideo& test, const Json& answer) { return answer["money"] == Json(test.promised); }},
+    {"TheIdleCashBoxKilled", &GymVideo::TakeTheSuitcase, 7, "state",
+     [](const GymVideo& test, const Json& answer) { return answer["money"] == Json(test.promised); }, true},
     {"AFreeDelivery", &GymVideo::FillTheTowelBox, 7, "pref water_inst",
      [](const GymVideo&, const Json& answer) {
          return Json::Parse(answer["value"].AsString())["Items"].AsArray().at(static_cast<int>(ItemHubID::ADItemBox2)).AsInteger() > 0;
@@ -125,6 +129,7 @@ TEST_P(ClosedUnderGymVideo, KeepsTheRewardOfAWholeVideoOnly) {
     const Case& video = GetParam();
     SitThrough((this->*video.open)(), video.seconds);
     const bool isWhole = video.seconds >= 5;
+    if (video.isKilled) Kill();
     EXPECT_EQ(video.isKept(*this, Restart(fmt::format("until GYM_HUD\n{}", video.reading)).back()), isWhole);
 }
 

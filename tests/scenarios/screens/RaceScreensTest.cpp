@@ -3,7 +3,9 @@
 #include "core/tables/GameDataManager.h"
 #include "core/workout/FitnessRides.h"
 #include "core/workout/PumvaleManager.h"
+#include "foundation/ui/WindowManager.h"
 #include "scenarios/screens/Screens.h"
+#include "ui/WindowId.h"
 
 namespace pumvale {
 
@@ -136,8 +138,8 @@ TEST_F(RaceScreens, ALossDoesNotEndASeriesWhoseLastWinWasNeverSettled) {
     EXPECT_EQ(engine::Settings::GetInt("game_theme", 1), 1);
 }
 
-/// Where the way from the start of a race back to the workout is cut short by a quit.
-enum class QuitAt { OverTheLine, OnTheSettlement, AfterCollecting, OnALoss };
+/// Where the way from the start of a race back to the workout is cut short, by a quit or by a kill.
+enum class QuitAt { OverTheLine, BeforeTheSettlementOpens, OnTheSettlement, KilledOnTheSettlement, AfterCollecting, OnALoss };
 
 class PrizeAtQuit : public RaceScreens, public testing::WithParamInterface<QuitAt> {};
 
@@ -147,10 +149,12 @@ TEST_P(PrizeAtQuit, IsWhatCollectPaysOnceAndTheRivalCountsOnce) {
     Start({{"gym_level", 2}, {"coin_cnt", MONEY}, {"button_lv", wins ? Levels(0, 8, 8) : Levels(0, 0, 0)}});
     const int prize = wins ? Rival().winMoney : Rival().loseMoney;
     const int first = Rival().aiPower;
-    if (GetParam() == QuitAt::OverTheLine) {
+    if (GetParam() == QuitAt::OverTheLine || GetParam() == QuitAt::BeforeTheSettlementOpens) {
         EnterRace();
         while (!RaceManager::inst()->isRacing()) Do("wait 0.1");
         while (RaceManager::inst()->isRacing()) Do("wait 0.05");
+        // The frame in which the race's window has closed, and the settlement waits for its package.
+        while (GetParam() == QuitAt::BeforeTheSettlementOpens && !WindowManager::IsOpening(WindowId::SETTLEMENT)) Do("wait 0.016");
         ASSERT_FALSE(IsShown("SETTLEMENT"));
     } else {
         RaceToSettlement();
@@ -162,14 +166,17 @@ TEST_P(PrizeAtQuit, IsWhatCollectPaysOnceAndTheRivalCountsOnce) {
     const int next = Rival().aiPower;
     EXPECT_EQ(next != first, wins);
 
+    if (GetParam() == QuitAt::KilledOnTheSettlement) Kill();
     const auto answers = Restart("until GAME\nstate\nlook GAME/comFitness/btnRace/txtAiPower\npref gym_level");
     EXPECT_EQ(answers[1]["money"].AsInteger(), MONEY + prize);
     EXPECT_EQ(answers[2]["text"].AsString(), std::to_string(next));
     EXPECT_EQ(answers[3]["value"].AsInteger(), 3) << "the gym grows after every race, once";
+    EXPECT_EQ(Restart("until GAME\nstate")[1]["money"].AsInteger(), MONEY + prize) << "the prize is paid once";
 }
 
 INSTANTIATE_TEST_SUITE_P(, PrizeAtQuit,
-                         testing::Values(QuitAt::OverTheLine, QuitAt::OnTheSettlement, QuitAt::AfterCollecting, QuitAt::OnALoss),
+                         testing::Values(QuitAt::OverTheLine, QuitAt::BeforeTheSettlementOpens, QuitAt::OnTheSettlement,
+                                         QuitAt::KilledOnTheSettlement, QuitAt::AfterCollecting, QuitAt::OnALoss),
                          [](const auto& info) { return std::string(engine::EnumName(info.param)); });
 
 /// Strong enough to beat the last rival of the first theme with taps.

@@ -5,6 +5,8 @@
 #include "services/ads/layer/AdReqCenter.h"
 #include "services/sdk/AdEvent.h"
 
+#include <utility>
+
 namespace pumvale {
 
 namespace {
@@ -137,6 +139,10 @@ void ADUnitBase::OnImpression() {
 
 void ADUnitBase::OnClick() const {
     Report({.strEvent = AD_UNIT_EVT::CLICKED});
+}
+
+void ADUnitBase::OnVideoReward() {
+    if (!std::exchange(_canBeRewared, true)) ADUtil::calleeVideoRewardEarned();
 }
 
 void ADUnitBase::OnPaid(int paidType, std::int64_t paidValue) const {

@@ -72,7 +72,7 @@ public:
     void OnError(const std::string& errorMsg);
     void OnImpression();
     void OnClick() const;
-    void OnVideoReward() { _canBeRewared = true; }
+    void OnVideoReward();
     /// `paidValue` is in millionths of the currency.
     void OnPaid(int paidType, std::int64_t paidValue) const;
     void OnClose();

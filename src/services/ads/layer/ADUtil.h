@@ -21,6 +21,8 @@ public:
     static inline ADExternalHandleDef::calleeMainThread calleeMainThread;
     static inline engine::Event<> calleeMainTicker;
     static inline ADExternalHandleDef::calleeBool2Void calleeVideoStateChange;
+    /// The video being shown has earned its reward, which its close will pay.
+    static inline ADExternalHandleDef::calleeVoid2Void calleeVideoRewardEarned;
     static inline ADExternalHandleDef::calleeVoid2Int calleeLastGameName;
     static inline ADExternalHandleDef::calleeFetchMainCamera calleeFetchMainCamera;
     static inline ADExternalHandleDef::calleePipelineInovke calleePipleInvoke;

@@ -38,13 +38,9 @@ void AdBuffBtnBase::OnAdClick() {
     if (offersCoupon && GameManager::inst()->TryUseCoupon(1))
         ValidateBuffer();
     else if (!offersCoupon && ADTrader::inst().IsAvaiable(_nameAd))
-        AdLabor::ShowVideo(_nameAd, {this, &AdBuffBtnBase::OnVideoClose});
+        AdLabor::ShowVideo(_nameAd, {}, {this, &AdBuffBtnBase::ValidateBuffer});
     else
         UpdateState();
-}
-
-void AdBuffBtnBase::OnVideoClose(bool canRwd) {
-    if (canRwd) ValidateBuffer();
 }
 
 void AdBuffBtn::UpdateState() {

@@ -15,7 +15,7 @@ public:
     ui::Child<ui::Controller> ctrlState{this, "ctrlState"};
     ui::Child<ui::Transition> tlLoading{this, "tlLoading"};
 
-    /// Grants the boost.
+    /// Grants the boost: for a video, as soon as it has earned it, so that a game ended under the video keeps it.
     virtual void ValidateBuffer() {}
     virtual void UpdateState();
 
@@ -27,7 +27,6 @@ protected:
 private:
     void OnBufferClick();
     void OnAdClick();
-    void OnVideoClose(bool canRwd);
 
     const std::string_view _nameAd;
     std::uint32_t _recheckTimer = 0;

@@ -42,9 +42,13 @@ void BtnAdProxy::OnCouponClick() {
 
 void BtnAdProxy::OnAdClick() {
     if (ADTrader::inst().IsAvaiable(_adSceneName))
-        AdLabor::ShowVideo(_adSceneName, {this, &BtnAdProxy::OnVideoClose});
+        AdLabor::ShowVideo(_adSceneName, {this, &BtnAdProxy::OnVideoClose}, {this, &BtnAdProxy::OnVideoEarned});
     else
         AdLabor::LoadVideoAD(_adSceneName, true);
+}
+
+void BtnAdProxy::OnVideoEarned() {
+    _holder->OnVideoEarned();
 }
 
 void BtnAdProxy::OnVideoClose(bool isRwd) {

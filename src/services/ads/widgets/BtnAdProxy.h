@@ -13,6 +13,9 @@ class IAdBtn {
 public:
     /// Raised, with true, when the player has earned the reward by a video or by a coupon.
     engine::Event<bool> OnVideoRwd;
+    /// Raised as soon as a video has earned the reward, while it still shows and before `OnVideoRwd`, for a reward that must be kept
+    /// however the game ends under the video. A coupon raises only `OnVideoRwd`.
+    engine::Event<> OnVideoEarned;
 
     virtual void OnVideoStateUpdate(bool adAvailable) = 0;
 
@@ -39,6 +42,7 @@ private:
     void OnHodlerClick();
     void OnCouponClick();
     void OnAdClick();
+    void OnVideoEarned();
     void OnVideoClose(bool isRwd);
 
     engine::Ref<IAdBtn> _holder;
