@@ -357,6 +357,18 @@ struct OfferVideo : AdvertScenario, testing::WithParamInterface<PopupType> {
         return OpenOffer();
     }
 
+    /// What the offer pays in, as a restart finds it.
+    int HeldAtTheNextStart() {
+        const auto answers = Restart("until GAME\nstate\npref ace_props\nlook GAME/comFitness/btnMoneyLv/txtLv\n"
+                                     "look GAME/comFitness/btnMuscleLv1/txtLv\nlook GAME/comFitness/btnMuscleLv2/txtLv");
+        const std::map<PopupType, int> held{
+            {PopupType::Money, static_cast<int>(answers[1]["money"].AsInteger())},
+            {PopupType::Doping, answers[2]["value"].IsNull() ? 0 : static_cast<int>(answers[2]["value"].AsInteger())},
+            {PopupType::Property, LevelIn(answers[3]) + LevelIn(answers[4]) + LevelIn(answers[5])},
+        };
+        return held.at(GetParam());
+    }
+
     static int WheelRate(const std::string& offer) {
         return dynamic_cast<UI::Game::UIFinishCoinRateCom&>(playtest::WidgetAt(offer + "/coinRateCom")).curRewardRate();
     }
@@ -389,14 +401,22 @@ TEST_P(OfferVideo, IsKeptWhenTheGameIsClosedUnderTheWholeVideo) {
     const int rate = WheelRate(offer);
     Do("wait 7");
 
-    const auto answers = Restart("until GAME\nstate\npref ace_props\nlook GAME/comFitness/btnMoneyLv/txtLv\n"
-                                 "look GAME/comFitness/btnMuscleLv1/txtLv\nlook GAME/comFitness/btnMuscleLv2/txtLv");
-    const std::map<PopupType, int> held{
-        {PopupType::Money, static_cast<int>(answers[1]["money"].AsInteger())},
-        {PopupType::Doping, answers[2]["value"].IsNull() ? 0 : static_cast<int>(answers[2]["value"].AsInteger())},
-        {PopupType::Property, LevelIn(answers[3]) + LevelIn(answers[4]) + LevelIn(answers[5])},
-    };
-    EXPECT_EQ(held.at(GetParam()), before + rate * step);
+    EXPECT_EQ(HeldAtTheNextStart(), before + rate * step);
+}
+
+TEST_P(OfferVideo, IsKeptWhenTheGameIsKilledJustAfterTheVideo) {
+    const std::string offer = OpenThisOffer();
+    ASSERT_FALSE(offer.empty());
+    const auto [before, step] = Holding(offer);
+    Do("tap {}/btnPay", offer);
+    const int rate = WheelRate(offer);
+    Do("wait 6");
+    Do("tap ADVERT/btnClose");
+    // Long enough for the store's next write, and too short for the autosave.
+    Do("wait 0.6");
+    Kill();
+
+    EXPECT_EQ(HeldAtTheNextStart(), before + rate * step);
 }
 
 INSTANTIATE_TEST_SUITE_P(, OfferVideo, testing::Values(PopupType::Property, PopupType::Money, PopupType::Doping),

@@ -24,7 +24,9 @@ void PopupMoneyFrameWindow::ShowRewardBtn() {
 
 void PopupMoneyFrameWindow::AddMoney() {
     _uiPanel->frankWrapper->PlayFlyIn(UIFrankWrapper::COIN_FX, UIMoneyCom::posGlobal2FlyIn(), {this, &PopupMoneyFrameWindow::FxEnd});
+    // Saved at once, so that a kill while the notes fly keeps it; the counter waits for them.
     GameManager::inst()->HFT(AmountProduct(_cost, rate()));
+    GameManager::inst()->SaveMoney();
 }
 
 void PopupMoneyFrameWindow::FxEnd() {
