@@ -137,18 +137,28 @@ std::vector<Taking> LogTakings() {
     return takings;
 }
 
-/// What file managers, backup and sync tools do to a file, which leaves what it holds as it was, each followed by more play and a
-/// quit, or by a kill.
+/// Done to each file of the folder of saves: the save, its log, its lock and its copy.
+std::function<void(const fs::path& file)> ToEachFile(void (*touch)(const fs::path& file)) {
+    return [touch](const fs::path& file) {
+        std::vector<fs::path> files;
+        for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path()))
+            if (entry.is_regular_file()) files.push_back(entry.path());
+        for (const fs::path& each : files) touch(each);
+    };
+}
+
+/// What file managers, backup and sync tools do to the files of a folder, which leaves what they hold as it was, each followed by
+/// more play and a quit, or by a kill.
 std::vector<Taking> Touches() {
     const std::pair<std::string_view, void (*)(const fs::path& file)> touches[] = {
-        {"its mode changed",
+        {"the files' modes changed",
          [](const fs::path& file) { fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read); }},
-        {"its times set",
+        {"the files' times set",
          [](const fs::path& file) { Must(utimensat(AT_FDCWD, file.c_str(), nullptr, 0), "cannot set the times of", file); }},
-        {"linked to from elsewhere in its folder",
+        {"the files linked to from elsewhere in the folder",
          [](const fs::path& file) { fs::create_hard_link(file, file.parent_path() / ("backup of " + file.filename().string())); }},
-        {"given an attribute", SetAttribute},
-        {"given to its own owner",
+        {"the files given an attribute", SetAttribute},
+        {"the files given to their own owner",
          [](const fs::path& file) {
              struct stat status {};
              Must(stat(file.c_str(), &status), "cannot look at", file);
@@ -159,7 +169,7 @@ std::vector<Taking> Touches() {
     for (const auto& [name, apply] : touches)
         for (const Ending ending : {Ending::Quit, Ending::Kill})
             takings.push_back({.name = fmt::format("{}, then {}", name, ending == Ending::Quit ? "played on and quit" : "killed"),
-                               .apply = apply,
+                               .apply = ToEachFile(apply),
                                .ending = ending,
                                .isPlayedBefore = true,
                                .isHarmless = true,
