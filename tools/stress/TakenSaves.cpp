@@ -1,3 +1,4 @@
+#include "engine/app/Application.h"
 #include "engine/base/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "playtest/Refusal.h"
@@ -177,11 +178,13 @@ std::vector<Taking> Touches() {
     return takings;
 }
 
-/// Plays, does what the taking does, plays on, and hands what play came to, all of it written, to `end` before the game quits.
+/// Plays, does what the taking does, plays on, and hands what play came to, all of it written, to `end`: before the kill, or as the
+/// game quits.
 void Play(const Mode& mode, const Taking& taking, const fs::path& folder, const Save& session, std::uint32_t seed,
           const std::function<void(const Save& reached)>& end) {
     const fs::path file = mode.saveFile(folder);
     const Warnings said(file.string());
+    const engine::Object quitListener;
     {
         playtest::Driver driver(mode.options(folder, seed));
         Store(session);
@@ -191,13 +194,13 @@ void Play(const Mode& mode, const Taking& taking, const fs::path& folder, const 
         taking.apply(file);
         engine::Settings::SetInt(MARK, 2);
         monkey.Play(TOUCHES / 2);
-        // Quit on a settlement or under a rewarded video, the game would pay more than play came to.
-        monkey.GoHome();
         engine::Settings::Commit();
         if (!IsLocked(Beside(file, ".lock"))) playtest::Refuse("the game did not hold the lock of its save");
         if (fs::exists(Beside(file, "-shm"))) playtest::Refuse("the game mapped shared memory");
         if (taking.isHarmless) said.RefuseAny("the game took a touch of its save for a taking");
-        end(Held(session, session));
+        if (taking.ending == Ending::Kill) end(Held(session, session));
+        // The game saves what it has not yet stored as it quits. Heard after the game's own listeners, this hears what they stored.
+        engine::Application::onQuit += {&quitListener, [&] { end(Held(session, session)); }};
     }
     // The quit writes too.
     if (taking.isHarmless) said.RefuseAny("the game took a touch of its save for a taking");
