@@ -1,14 +1,74 @@
 #include "support/Disks.h"
 
 #include <sched.h>
+#include <sqlite3.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <stdexcept>
 #include <system_error>
 
 namespace test {
+namespace {
+
+ssize_t WriteWithoutGrowing(int descriptor, const void* bytes, size_t size, off_t at) {
+    struct stat status {};
+    if (fstat(descriptor, &status) == 0 && at + static_cast<off_t>(size) > status.st_size) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return pwrite(descriptor, bytes, size, at);
+}
+
+std::filesystem::path fullFolder;
+std::uintmax_t fullFolderSize = 0;
+
+std::uintmax_t SizeOf(const std::filesystem::path& folder) {
+    std::uintmax_t size = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file()) size += entry.file_size();
+    return size;
+}
+
+ssize_t WriteIntoTheRoomLeft(int descriptor, const void* bytes, size_t size, off_t at) {
+    struct stat status {};
+    const off_t growth = fstat(descriptor, &status) == 0 ? at + static_cast<off_t>(size) - status.st_size : 0;
+    if (growth > 0 && SizeOf(fullFolder) + growth > fullFolderSize) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return pwrite(descriptor, bytes, size, at);
+}
+
+int SetWrite(sqlite3_syscall_ptr write) {
+    sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+    return files->xSetSystemCall(files, "pwrite64", write);
+}
+
+} // namespace
+
+NoRoom::NoRoom() {
+    if (SetWrite(reinterpret_cast<sqlite3_syscall_ptr>(&WriteWithoutGrowing)) != SQLITE_OK)
+        throw std::runtime_error("SQLite writes its files otherwise");
+}
+
+NoRoom::~NoRoom() {
+    SetWrite(nullptr);
+}
+
+FullFolder::FullFolder(const std::filesystem::path& folder) {
+    fullFolder = folder;
+    fullFolderSize = SizeOf(folder);
+    if (SetWrite(reinterpret_cast<sqlite3_syscall_ptr>(&WriteIntoTheRoomLeft)) != SQLITE_OK)
+        throw std::runtime_error("SQLite writes its files otherwise");
+}
+
+FullFolder::~FullFolder() {
+    SetWrite(nullptr);
+}
 
 FullDisk::FullDisk() {
     getrlimit(RLIMIT_FSIZE, &_limit);

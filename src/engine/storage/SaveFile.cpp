@@ -30,7 +30,7 @@ bool TakesFiles(const fs::path& folder) {
 
 } // namespace
 
-SaveFile::SaveFile(fs::path file, Values& values) : _file(std::move(file)), _database(nullptr, nullptr) {
+SaveFile::SaveFile(fs::path file, Values& values) : _file(std::move(file)) {
     std::error_code ignored;
     fs::create_directories(Folder(), ignored);
     _lock = std::make_unique<SaveLock>(Sibling(".lock"), _file);
@@ -40,15 +40,14 @@ SaveFile::SaveFile(fs::path file, Values& values) : _file(std::move(file)), _dat
     } else {
         try {
             values = Open();
-            KeepCopy();
-            Stamp();
         } catch (const InUse&) {
             throw;
         } catch (const std::exception& error) {
             ReportOnce(error.what());
         }
+        if (_save) KeepCopy();
     }
-    if (!_database) values = ReadAsItIs();
+    if (!_save) values = ReadAsItIs();
     _onDisk = values;
     _hasStarted = true;
 }
@@ -77,58 +76,77 @@ SaveFile::Values SaveFile::OpenChecked() {
     // the check made is empty, and closing removes it.
     const bool hadJournal = fs::exists(Sibling(JOURNALS[0]));
     CheckWholePages(_file, HasContent(Sibling(JOURNALS[0])));
-    Connection database = Connect(_file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, hadJournal ? 1 : 0, nullptr);
+    auto save = std::make_unique<SaveConnection>(_file);
+    sqlite3* database = save->get();
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, hadJournal ? 1 : 0, nullptr);
     Values values;
     try {
-        HoldAlone(database.get());
-        Check(database.get());
-        CheckOurs(database.get());
-        Prepare(database.get());
-        values = ReadAll(database.get());
-        ProbeWrite(database.get());
+        HoldAlone(database);
+        Check(database);
+        CheckOurs(database);
+        Prepare(database);
+        values = ReadAll(database);
+        ProbeWrite(database);
     } catch (const SqlError& error) {
-        if (error.code == SQLITE_BUSY) throw InUse(fmt::format("another copy of the game is using the save {}", _file.string()));
+        if (error.code == SQLITE_BUSY)
+            throw InUse(fmt::format("another program or another copy of the game is using the save {}", _file.string()));
         if (error.isDamage()) throw Damage(error.what());
         if (error.code == SQLITE_READONLY && TakesFiles(Folder())) throw Damage("cannot be written, though its folder can");
         throw;
     }
-    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    _database = std::move(database);
+    save->Settle();
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    _save = std::move(save);
     return values;
 }
 
 bool SaveFile::Write(const Values& values, const Keys& keys) {
-    if (_isLeftAlone) return false;
-    if (_stamp && !_isTakenAway && !IsInPlace()) LetGo();
-    if (!HoldLock()) return false;
-    if (!_database && !Reconnect()) return false;
+    if (!IsWritable() || !Commit(values, keys)) return false;
+    // A save taken in the middle of the write is taken back at once, and not only at the next write, which a kill may forestall.
+    if (_save->Check() == Standing::Mine) return true;
+    return IsWritable() && Commit(values, keys);
+}
+
+bool SaveFile::Commit(const Values& values, const Keys& keys) {
     Keys everything;
     if (_writesEverything)
         std::ranges::transform(values, std::inserter(everything, everything.end()), [](const auto& entry) { return entry.first; });
     const Keys& written = _writesEverything ? everything : keys;
     if (written.empty()) return true;
-    try {
-        Execute(_database.get(), "BEGIN");
-        Statement put(_database.get(), "REPLACE INTO settings VALUES (?, ?)");
-        Statement erase(_database.get(), "DELETE FROM settings WHERE key = ?");
-        for (const std::string& key : written) {
-            if (const auto found = values.find(key); found != values.end())
-                std::visit([&](const auto& value) { put.Run(key, value); }, found->second);
-            else
-                erase.Run(key);
+    sqlite3* database = _save->get();
+    const auto transaction = [&] {
+        try {
+            Execute(database, "BEGIN");
+            Statement put(database, "REPLACE INTO settings VALUES (?, ?)");
+            Statement erase(database, "DELETE FROM settings WHERE key = ?");
+            for (const std::string& key : written) {
+                if (const auto found = values.find(key); found != values.end())
+                    std::visit([&](const auto& value) { put.Run(key, value); }, found->second);
+                else
+                    erase.Run(key);
+            }
+            Execute(database, "COMMIT");
+        } catch (const SqlError&) {
+            sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
         }
-        Execute(_database.get(), "COMMIT");
+    };
+    try {
+        try {
+            transaction();
+        } catch (const SqlError& error) {
+            if (error.code != SQLITE_FULL) throw;
+            // On a disk that is nearly full the log may hold the room that the save needs: folded into it, it gives that room back.
+            _save->Fold();
+            transaction();
+        }
     } catch (const SqlError& error) {
-        sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         ReportOnce(error.what());
-        Stamp();
         // A connection that met a full or read-only disk may stay unable to write after the disk is mended.
-        _database.reset();
+        _save.reset();
         return false;
     }
-    // A commit may have moved the log into the file.
-    Stamp();
+    _save->FoldIfLong();
     for (const std::string& key : written) {
         if (const auto found = values.find(key); found != values.end())
             _onDisk.insert_or_assign(key, found->second);
@@ -153,11 +171,6 @@ std::string SaveFile::Verdict(const fs::path& file) {
     }
 }
 
-void SaveFile::Stamp() {
-    _stamp = FileStamp::Of(_file);
-    _journalStamp = FileStamp::Of(Sibling(JOURNALS[0]));
-}
-
 std::optional<std::string> SaveFile::NotAFileProblem() const {
     if (const auto kind = NotAFile(_file)) return fmt::format("is {}, not a file", *kind);
     for (const char* journal : JOURNALS)
@@ -166,8 +179,7 @@ std::optional<std::string> SaveFile::NotAFileProblem() const {
 }
 
 void SaveFile::ReportOnce(std::string_view problem) {
-    _isFailing = true;
-    if (!std::exchange(_reported, true)) Log::Error("progress cannot be saved to {}: {}", _file.string(), problem);
+    if (!std::exchange(_isFailing, true)) Log::Error("progress cannot be saved to {}: {}", _file.string(), problem);
 }
 
 fs::path SaveFile::Sibling(std::string_view suffix) const {

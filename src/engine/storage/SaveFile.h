@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/storage/FileStamp.h"
+#include "engine/storage/SaveConnection.h"
 #include "engine/storage/Settings.h"
 
 #include <filesystem>
@@ -10,8 +10,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-struct sqlite3;
 
 namespace engine {
 
@@ -25,9 +23,9 @@ class SaveLock;
 /// A save that cannot be opened at the start is never written over by what was played without it: when it can be opened again,
 /// it is opened as at a start, and written only if it still holds what play went on from.
 ///
-/// Before each write it makes sure that the file it has open is still the one at its path, and that it still holds the lock. A save
-/// that was deleted, replaced or written by another program while the game ran is dealt with as at a start, except that all that play
-/// holds is saved there anew; only a save of another game is left as it is.
+/// Around each write it makes sure that the save and its log at their paths are still the files it has open, touched or not, and that
+/// it holds the lock. A log that has gone is folded in at once; a save deleted, replaced or written by another program is dealt with as
+/// at a start, except that all that play holds is saved there anew; only a save of another game is left as it is.
 class SaveFile {
 public:
     using Values = std::map<std::string, Settings::Value, std::less<>>;
@@ -39,7 +37,7 @@ public:
     ~SaveFile();
 
     /// Writes these keys in one transaction, deleting those that `values` lacks: all of `values`, should the save have been taken
-    /// away. The first failure is logged, and none after it.
+    /// away. The first failure is logged as an error, and none after it until a write works again.
     bool Write(const Values& values, const Keys& keys);
 
     /// What a file holds, read as it is, without recovery or locks. Throws when SQLite cannot read it, or it is not a file.
@@ -48,43 +46,45 @@ public:
     static std::string Verdict(const std::filesystem::path& file);
 
 private:
-    using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
-
     Values Open();
     /// Throws `Damage` for a file that is not to be trusted, and leaves it as it was.
     Values OpenChecked();
     /// What play goes on from when the file cannot be opened: the first of the file and its copies that passes the checks as it is.
     Values ReadAsItIs();
+    /// Deals with whatever happened to the save since it was last written, and tells whether it can be written now.
+    bool IsWritable();
+    /// Writes these keys, or all of `values` when the save holds nothing of play, in one transaction. Tells whether it worked.
+    bool Commit(const Values& values, const Keys& keys);
     /// After a failure, as the disk may have room again or take writes. Tells whether it worked.
     bool Reconnect();
-    /// Whether the file at the path is still the one that this process last left there.
-    bool IsInPlace() const;
     /// Closes the file that was taken away without writing into what took its place.
-    void LetGo();
+    void LetGo(Standing standing);
+    /// Folds the log that was taken from beside the save into it, and sets aside whatever took its place. Tells whether it worked.
+    bool FoldTakenLog();
     /// Deals with what now stands at the path of a save that was taken away, and returns what it holds.
     Values TakeBack();
     void LeaveAlone();
     /// Takes the lock again if it has gone, and its folder with it. Tells whether it is held.
     bool HoldLock();
-    void Stamp();
     /// Why the file or a journal is not to be opened at all, if it is not.
     std::optional<std::string> NotAFileProblem() const;
     Values Recover(const std::string& problem);
-    /// Moves what there is of the file and its journal to the next free `.damaged` name, and returns where they went.
-    std::vector<std::string> SetAside();
+    /// Moves what there is of the journals, and of the file unless told not to, to the next free `.damaged` name, and returns where they
+    /// went.
+    std::vector<std::string> SetAside(bool withFile = true);
+    /// The next `.damaged` suffix that no part of anything set aside has.
+    std::string FreeAsideSuffix() const;
     void KeepCopy();
+    /// Says the first failure to save since the last success.
     void ReportOnce(std::string_view problem);
     std::filesystem::path Sibling(std::string_view suffix) const;
     std::filesystem::path Folder() const;
 
     std::filesystem::path _file;
     std::unique_ptr<SaveLock> _lock;
-    Connection _database;
+    std::unique_ptr<SaveConnection> _save;
     /// What the file holds as far as this process knows: what play went on from, and what was written since.
     Values _onDisk;
-    /// The file and its write-ahead log as this process last left them, once it has had them open.
-    std::optional<FileStamp> _stamp;
-    std::optional<FileStamp> _journalStamp;
     bool _hasStarted = false;
     /// The file was taken away, and has not been dealt with since.
     bool _isTakenAway = false;
@@ -92,8 +92,7 @@ private:
     bool _writesEverything = false;
     /// Once the file was found to hold another game than the one being played, it is no longer written.
     bool _isLeftAlone = false;
-    bool _reported = false;
-    /// Since the last failure that was reported, or would have been but for an earlier one.
+    /// Since the last failure that was reported, until a write works again.
     bool _isFailing = false;
 };
 

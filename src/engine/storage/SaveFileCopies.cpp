@@ -54,7 +54,7 @@ SaveFile::Values SaveFile::Recover(const std::string& problem) {
             std::ranges::move(SetAside(), std::back_inserter(asides));
         }
     }
-    if (!_database) {
+    if (!_save) {
         fs::remove(_file);
         values = OpenChecked();
     }
@@ -64,25 +64,31 @@ SaveFile::Values SaveFile::Recover(const std::string& problem) {
     return values;
 }
 
-std::vector<std::string> SaveFile::SetAside() {
+std::string SaveFile::FreeAsideSuffix() const {
     // A name is taken by any part of what was set aside under it: a journal can go aside without its file.
     const auto isTaken = [&](const std::string& suffix) {
-        return fs::exists(Sibling(suffix)) ||
-               std::ranges::any_of(JOURNALS, [&](const char* journal) { return fs::exists(Sibling(suffix + journal)); });
+        return fs::exists(fs::symlink_status(Sibling(suffix))) || std::ranges::any_of(JOURNALS, [&](const char* journal) {
+                   return fs::exists(fs::symlink_status(Sibling(suffix + journal)));
+               });
     };
     std::string suffix = ".damaged";
     for (int number = 2; isTaken(suffix); ++number) suffix = fmt::format(".damaged{}", number);
+    return suffix;
+}
+
+std::vector<std::string> SaveFile::SetAside(bool withFile) {
+    const std::string suffix = FreeAsideSuffix();
     std::vector<std::string> asides;
     // What is not a file is never copied, since that would open it; it goes aside as it is.
-    if (NotAFile(_file)) {
+    if (withFile && NotAFile(_file)) {
         fs::rename(_file, Sibling(suffix));
         asides.push_back(Sibling(suffix).string());
-    } else if (fs::exists(_file)) {
+    } else if (withFile && fs::exists(_file)) {
         CopyWhole(_file, Sibling(suffix));
         asides.push_back(Sibling(suffix).string());
     }
     for (const char* journal : JOURNALS)
-        if (fs::exists(Sibling(journal))) {
+        if (fs::exists(fs::symlink_status(Sibling(journal)))) {
             fs::rename(Sibling(journal), Sibling(suffix + journal));
             asides.push_back(Sibling(suffix + journal).string());
         }
@@ -101,12 +107,25 @@ void SaveFile::KeepCopy() {
     }
     if (places.empty()) return;
     const fs::path fresh = Sibling(".good.new");
-    fs::remove(fresh);
-    // This writes the copy through to the disk before it is renamed.
-    Statement(_database.get(), "VACUUM INTO ?").Run(fresh.string());
-    for (std::size_t older = places.size() - 1; older > 0; --older)
-        if (fs::exists(places[older - 1])) fs::rename(places[older - 1], places[older]);
-    fs::rename(fresh, places[0]);
+    // The save is written all the same, and still watched: a copy is only kept for the next start's sake.
+    try {
+        if (const auto kind = NotAFile(fresh)) {
+            const fs::path aside = Sibling(FreeAsideSuffix());
+            fs::rename(fresh, aside);
+            Log::Warning("{}; kept aside as {}", NotAFileMessage(fresh, *kind), aside.string());
+        } else {
+            fs::remove(fresh);
+        }
+        // This writes the copy through to the disk before it is renamed.
+        Statement(_save->get(), "VACUUM INTO ?").Run(fresh.string());
+        for (std::size_t older = places.size() - 1; older > 0; --older)
+            if (fs::exists(places[older - 1])) fs::rename(places[older - 1], places[older]);
+        fs::rename(fresh, places[0]);
+    } catch (const std::exception& error) {
+        std::error_code ignored;
+        if (!NotAFile(fresh)) fs::remove(fresh, ignored);
+        Log::Warning("no copy of the save {} is kept at this start: {}", _file.string(), error.what());
+    }
 }
 
 SaveFile::Values SaveFile::ReadAsItIs() {

@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 // A save that was taken from under the game, or could not be written, and how it is taken back.
@@ -18,33 +19,74 @@ namespace fs = std::filesystem;
 using namespace savedb;
 using namespace savefile;
 
-bool SaveFile::IsInPlace() const {
-    return FileStamp::Of(_file) == _stamp;
+bool SaveFile::IsWritable() {
+    if (_isLeftAlone) return false;
+    if (_save) {
+        switch (const Standing standing = _save->Check()) {
+        case Standing::Mine: break;
+        case Standing::OutOfSight:
+            // It may well be the game's own still, and written once it can be looked at again.
+            ReportOnce(fmt::format("it cannot be read ({})", std::strerror(_save->unseenReason())));
+            return false;
+        case Standing::LogTaken:
+            if (!FoldTakenLog()) return false;
+            break;
+        case Standing::Taken:
+        case Standing::Rewritten: LetGo(standing); break;
+        }
+    }
+    if (!HoldLock()) return false;
+    return _save || Reconnect();
 }
 
-void SaveFile::LetGo() {
+void SaveFile::LetGo(Standing standing) {
     _isTakenAway = true;
-    const auto now = FileStamp::Of(_file);
-    const bool isWrittenOver = now && _stamp && now->IsSameFile(*_stamp);
     std::error_code unknown;
-    std::string how = "has been replaced";
-    if (!fs::is_directory(Folder(), unknown))
-        how = "has gone with its folder";
-    else if (!now)
-        how = "has been deleted";
-    else if (isWrittenOver)
+    std::string_view how = "has been replaced";
+    if (standing == Standing::Rewritten)
         how = "has been written by another program";
+    else if (!fs::is_directory(Folder(), unknown))
+        how = "has gone with its folder";
+    else if (!fs::exists(fs::symlink_status(_file, unknown)))
+        how = "has been deleted";
     Log::Warning("the save {} {} while the game ran", _file.string(), how);
-    if (!_database) return;
 
-    // SQLite would fold its log into a file that another program wrote, and remove the log by its name, which may be another's now.
-    sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, isWrittenOver ? 1 : 0, nullptr);
-    int persists = 1;
-    sqlite3_file_control(_database.get(), "main", SQLITE_FCNTL_PERSIST_WAL, &persists);
-    _database.reset();
-    // The log of the file that was taken away must not be read as that of whatever stands there now.
-    const auto journal = FileStamp::Of(Sibling(JOURNALS[0]));
-    if (journal && _journalStamp && journal->IsSameFile(*_journalStamp)) fs::remove(Sibling(JOURNALS[0]));
+    // The log of the file that was taken away must not be read as that of whatever stands there now, and SQLite would fold it into a
+    // file that another program wrote.
+    const fs::path log = _save->log();
+    const bool isOwnLog = _save->IsLogInPlace();
+    _save->Close(standing != Standing::Rewritten);
+    _save.reset();
+    if (isOwnLog) fs::remove(log, unknown);
+}
+
+bool SaveFile::FoldTakenLog() {
+    const fs::path log = Sibling(JOURNALS[0]);
+    // SQLite still has the log open, and reads what it holds from there.
+    try {
+        _save->Fold();
+    } catch (const SqlError& error) {
+        ReportOnce(
+            fmt::format("its log {} has been taken away, and what it holds cannot be folded into it: {}", log.string(), error.what()));
+        return false;
+    }
+    _save->Close(true);
+    _save.reset();
+    const bool isReplaced = fs::exists(fs::symlink_status(log));
+    std::vector<std::string> asides;
+    try {
+        asides = SetAside(false);
+    } catch (const fs::filesystem_error& error) {
+        ReportOnce(error.what());
+        return false;
+    }
+    if (isReplaced)
+        Log::Warning("the log {} of the save has been replaced while the game ran; what took its place is kept aside as {}, and all that "
+                     "the log held is in the save",
+                     log.string(), fmt::join(asides, " and "));
+    else
+        Log::Warning("the log {} of the save has been deleted while the game ran; all that it held is in the save", log.string());
+    return true;
 }
 
 SaveFile::Values SaveFile::TakeBack() {
@@ -60,7 +102,7 @@ SaveFile::Values SaveFile::TakeBack() {
             problem = damage.what();
         }
     std::vector<std::string> asides;
-    if (!_database) {
+    if (!_save) {
         if (problem.empty()) problem = "is missing";
         asides = SetAside();
         fs::remove(_file);
@@ -79,22 +121,22 @@ SaveFile::Values SaveFile::TakeBack() {
 }
 
 bool SaveFile::Reconnect() {
+    Values found;
     try {
         // It may have changed, or been mended, or come back, since it was last open: it is opened as at a start.
-        if ((_isTakenAway ? TakeBack() : Open()) == _onDisk) {
-            Stamp();
-            return true;
-        }
-    } catch (const std::exception&) {
-        _database.reset();
+        found = _isTakenAway ? TakeBack() : Open();
+    } catch (const std::exception& error) {
+        _save.reset();
+        ReportOnce(error.what());
         return false;
     }
+    if (found == _onDisk) return true;
     LeaveAlone();
     return false;
 }
 
 void SaveFile::LeaveAlone() {
-    _database.reset();
+    _save.reset();
     _isLeftAlone = true;
     Log::Warning("the save {} holds another game than the one being played; it is left as it is, and nothing more is saved until "
                  "the game starts again",

@@ -1,16 +1,23 @@
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/SaveDatabase.h"
 #include "engine/storage/Saves.h"
+#include "support/Disks.h"
 #include "support/Errors.h"
 #include "support/Frames.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/fsuid.h>
 #include <sys/mman.h>
+#include <sys/xattr.h>
 
 #include <cerrno>
+#include <cstring>
 #include <fstream>
+#include <functional>
 
-// Saves taken from under the running game: deleted, replaced, written by another program, their lock removed, and a file system that
-// cannot map shared memory.
+// Saves taken from under the running game: deleted, replaced, written by another program, their log or their lock removed, and a file
+// system that cannot map shared memory; and saves only touched, which are not taken.
 namespace engine {
 namespace {
 
@@ -102,6 +109,207 @@ TEST_P(Takings, LoseNothingThatWasPlayedNorAnythingOfThePlayers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, Takings, testing::ValuesIn(TAKINGS), [](const auto& info) { return std::string(info.param.name); });
+
+/// Done in the middle of SQLite's next write, before it.
+std::function<void()> duringNextWrite;
+
+ssize_t WriteAfterIt(int descriptor, const void* bytes, size_t size, off_t at) {
+    if (duringNextWrite) std::exchange(duringNextWrite, nullptr)();
+    return pwrite(descriptor, bytes, size, at);
+}
+
+/// A taking where it is easily missed: in the middle of a write, in the log beside the save, or after a start that could not copy it.
+struct Slip {
+    const char* name;
+    void (*apply)(const fs::path& file);
+    /// Where what took the place of the save or of its log is kept aside afterwards, if it is anywhere.
+    const char* aside;
+    fs::file_type asideType;
+};
+
+/// A start after which the game plays on, with the same money.
+void Restart(const fs::path& file) {
+    Settings::Close();
+    Settings::Open(file);
+}
+
+const Slip SLIPS[] = {
+    {"SaveRenamedOverInTheMiddleOfAWrite",
+     [](const fs::path& file) {
+         duringNextWrite = [file] { ReplaceFile(file, "a note to self"); };
+         sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+         files->xSetSystemCall(files, "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(&WriteAfterIt));
+     },
+     ".damaged", fs::file_type::regular},
+    {"LogDeleted", [](const fs::path& file) { fs::remove(Beside(file, "-wal")); }, nullptr, fs::file_type::none},
+    {"LogReplacedByText", [](const fs::path& file) { ReplaceFile(Beside(file, "-wal"), "a note to self"); }, ".damaged-wal",
+     fs::file_type::regular},
+    {"SaveDeletedAfterAStartThatFoundAFolderInThePlaceOfItsCopy",
+     [](const fs::path& file) {
+         fs::create_directories(Beside(file, ".good.new") / "of the player's");
+         Restart(file);
+         fs::remove(file);
+     },
+     ".damaged", fs::file_type::directory},
+    {"SaveDeletedAfterAStartWithoutRoomForItsCopy",
+     [](const fs::path& file) {
+         {
+             const test::NoRoom full;
+             Restart(file);
+         }
+         fs::remove(file);
+     },
+     nullptr, fs::file_type::none},
+};
+
+class Slips : public TakenSaves, public testing::WithParamInterface<Slip> {
+protected:
+    ~Slips() override {
+        sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+        files->xSetSystemCall(files, "pwrite64", nullptr);
+    }
+};
+
+TEST_P(Slips, AreNoticedAtTheWriteSoThatAKillAfterItLosesNothing) {
+    GetParam().apply(file);
+
+    Settings::SetInt("money", 700);
+    test::RunSeconds(1);
+    EXPECT_EQ(OnDisk("money"), 700) << "what a kill just after the write would leave";
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("while the game ran")));
+    PlayOnAndQuit();
+
+    warnings.clear();
+    EXPECT_EQ(NextStart(), 800);
+    EXPECT_THAT(warnings, testing::IsEmpty()) << "the next start finds a sound save";
+    EXPECT_FALSE(fs::exists(Beside(file, ".good.new"))) << "nothing is left half copied";
+    if (GetParam().aside) {
+        const fs::path aside = Beside(file, GetParam().aside);
+        EXPECT_EQ(fs::symlink_status(aside).type(), GetParam().asideType);
+        if (GetParam().asideType == fs::file_type::regular) {
+            EXPECT_EQ(ReadFile(aside), "a note to self");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, Slips, testing::ValuesIn(SLIPS), [](const auto& info) { return std::string(info.param.name); });
+
+/// What file managers, backups and sync tools do to a file without changing a byte of it.
+struct Touch {
+    const char* name;
+    /// Returns 0, or -1 and sets `errno`.
+    int (*apply)(const char* file);
+};
+
+const Touch TOUCHES[] = {
+    {"ModeChanged", [](const char* file) { return chmod(file, 0640); }},
+    {"TimesSetToNow", [](const char* file) { return utimensat(AT_FDCWD, file, nullptr, 0); }},
+    {"LinkedElsewhere", [](const char* file) { return link(file, (std::string(file) + ".elsewhere").c_str()); }},
+    {"GivenAnAttribute", [](const char* file) { return setxattr(file, "user.x", "1", 1, 0); }},
+    {"GivenToItsOwnOwner",
+     [](const char* file) {
+         struct stat status {};
+         return stat(file, &status) == 0 ? chown(file, status.st_uid, status.st_gid) : -1;
+     }},
+};
+
+class Touches : public TakenSaves, public testing::WithParamInterface<Touch> {};
+
+TEST_P(Touches, LoseNothingThatWasPlayedAndSayNothing) {
+    // Long enough that the game has folded its log into the save by itself, more than once.
+    for (int round = 0; round < 300; ++round) {
+        Settings::SetString("filler", std::string(20'000, static_cast<char>('a' + round % 26)));
+        Settings::Commit();
+    }
+    if (GetParam().apply(file.c_str()) != 0) {
+        if (errno == ENOTSUP) GTEST_SKIP() << "this file system takes no attributes";
+        FAIL() << std::strerror(errno);
+    }
+
+    Settings::SetInt("money", 700);
+    test::RunSeconds(1);
+    EXPECT_EQ(OnDisk("money"), 700) << "what a kill would leave";
+    PlayOnAndQuit();
+
+    EXPECT_EQ(NextStart(), 800);
+    EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, Touches, testing::ValuesIn(TOUCHES), [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TakenSaves, AFullDiskIsSaidOnceAnEpisodeAndNeverTakenForAnotherProgram) {
+    for (const int last : {650, 700}) {
+        std::optional<test::NoRoom> full(std::in_place);
+        test::ExpectError(fmt::format("progress cannot be saved to {}: database or disk is full", file.string()));
+        for (int money = last - 49; money <= last; ++money) {
+            Settings::SetInt("money", money);
+            test::RunSeconds(0.5f);
+        }
+        full.reset();
+        test::RunSeconds(6);
+
+        EXPECT_EQ(OnDisk("money"), last);
+    }
+    EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
+TEST_F(TakenSaves, AFullDiskWhoseRoomTheLogHoldsTakesAllThatIsPlayedWithoutAWord) {
+    {
+        const test::FullFolder full(file.parent_path());
+        for (int money = 601; money <= 650; ++money) {
+            Settings::SetInt("money", money);
+            test::RunSeconds(0.5f);
+        }
+    }
+
+    EXPECT_EQ(OnDisk("money"), 650);
+    EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
+TEST_F(TakenSaves, ASaveDeletedOnAFullDiskIsSaidToBeUnsavedAndAllOfPlayWrittenOnceThereIsRoom) {
+    std::optional<test::NoRoom> full(std::in_place);
+    fs::remove(file);
+    // Once: a second error fails the test.
+    test::ExpectError(fmt::format("progress cannot be saved to {}: database or disk is full", file.string()));
+    Settings::SetInt("money", 650);
+    test::RunSeconds(12);
+    full.reset();
+
+    PlayOnAndQuit();
+
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("has been deleted while the game ran")));
+    EXPECT_EQ(NextStart(), 800);
+    EXPECT_EQ(SaveFile::Peek(file).at("deep"), Settings::Value("all that play holds"));
+}
+
+/// Looks at files as a user who is not root does, whom permissions stop.
+class AsAUser {
+public:
+    AsAUser() {
+        if (geteuid() == 0) setfsuid(65534);
+    }
+    AsAUser(const AsAUser&) = delete;
+    ~AsAUser() {
+        if (geteuid() == 0) setfsuid(0);
+    }
+};
+
+TEST_F(TakenSaves, AFolderThatCannotBeReadIsSaidSoAndLosesNothing) {
+    const fs::path place = file.parent_path();
+    fs::permissions(place, fs::perms::none);
+    test::ExpectError(fmt::format("progress cannot be saved to {}: it cannot be read (Permission denied)", file.string()));
+    {
+        const AsAUser user;
+        Settings::SetInt("money", 700);
+        test::RunSeconds(6);
+    }
+    fs::permissions(place, fs::perms::owner_all);
+
+    PlayOnAndQuit();
+
+    EXPECT_THAT(warnings, testing::IsEmpty());
+    EXPECT_EQ(NextStart(), 800);
+}
 
 TEST_F(TakenSaves, AnOlderSavePutBackIsLeftAsItIs) {
     for (const bool inPlace : {false, true}) {
@@ -229,6 +437,18 @@ TEST_F(Saves, ACopyThatTookTheLockAndTheSaveIsNeverWrittenOver) {
 
     EXPECT_EQ(SaveFile::Peek(file).at("money"), Settings::Value(900));
     EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("holds another game than the one being played")));
+}
+
+TEST_F(Saves, ASaveThatAnotherProgramHoldsIsSaidToBeHeld) {
+    Settings::Open(file);
+    Settings::SetInt("money", 1);
+    Settings::Close();
+    // A program that reads the save, as a database browser does, holding it as the game would.
+    savedb::Connection browser = savedb::Connect(file, SQLITE_OPEN_READWRITE);
+    savedb::Execute(browser.get(), "PRAGMA locking_mode=EXCLUSIVE; SELECT * FROM settings");
+
+    EXPECT_THAT([&] { Settings::Open(file); }, testing::ThrowsMessage<std::runtime_error>(
+                                                   testing::HasSubstr("another program or another copy of the game is using the save")));
 }
 
 /// As on some shared folders of virtual machines and some network file systems.

@@ -1,0 +1,148 @@
+#include "engine/storage/SaveConnection.h"
+
+#include "engine/storage/SaveDatabase.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace engine {
+namespace {
+
+/// As SQLite folds its log on its own, by default.
+constexpr int LONG_LOG_PAGES = 1000;
+
+/// Whether a path that cannot be looked at names nothing, rather than something that is out of sight.
+bool NamesNothing(int reason) {
+    return reason == ENOENT || reason == ENOTDIR || reason == ELOOP || reason == ENAMETOOLONG;
+}
+
+int OpenToRead(const std::filesystem::path& file) {
+    // Not waiting, should a FIFO have taken the file's place.
+    return open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+}
+
+/// Whether the path names the file that is open.
+bool IsAt(const std::filesystem::path& path, int descriptor) {
+    const auto there = FileStamp::Of(path);
+    const auto held = FileStamp::OfOpen(descriptor);
+    return there && held && there->IsSameFile(*held);
+}
+
+} // namespace
+
+SaveConnection::Descriptor& SaveConnection::Descriptor::operator=(Descriptor&& other) noexcept {
+    if (_descriptor >= 0) close(_descriptor);
+    _descriptor = std::exchange(other._descriptor, -1);
+    return *this;
+}
+
+SaveConnection::Descriptor::~Descriptor() {
+    if (_descriptor >= 0) close(_descriptor);
+}
+
+SaveConnection::SaveConnection(std::filesystem::path file) : _file(std::move(file)), _database(nullptr, &sqlite3_close) {
+    const auto before = FileStamp::Of(_file);
+    sqlite3* raw = nullptr;
+    const int result = sqlite3_open_v2(_file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    _database.reset(raw);
+    savedb::Checked(result);
+    // SQLite has the file open by now: what is at the path after this, and was before, is the file that it writes.
+    _descriptor = Descriptor(OpenToRead(_file));
+    const auto held = FileStamp::OfOpen(_descriptor.get());
+    if (!held || !IsAt(_file, _descriptor.get()) || (before && !before->IsSameFile(*held)))
+        throw std::runtime_error("it was replaced while it was being opened");
+}
+
+SaveConnection::~SaveConnection() = default;
+
+void SaveConnection::Settle() {
+    // Where SQLite keeps it, beside the file that a link to the save leads to.
+    _log = sqlite3_filename_wal(sqlite3_db_filename(_database.get(), "main"));
+    _logDescriptor = Descriptor(OpenToRead(_log));
+    if (!IsAt(_log, _logDescriptor.get())) throw std::runtime_error("its log cannot be opened");
+    // In the place of SQLite's own folding, which would write the file unseen.
+    sqlite3_wal_hook(_database.get(), &NoteLog, this);
+    Remember();
+}
+
+Standing SaveConnection::Check() {
+    errno = 0;
+    const auto there = FileStamp::Of(_file);
+    if (!there) {
+        _unseenReason = errno;
+        return NamesNothing(_unseenReason) ? Standing::Taken : Standing::OutOfSight;
+    }
+    const auto held = FileStamp::OfOpen(_descriptor.get());
+    if (!held || !there->IsSameFile(*held)) return Standing::Taken;
+    // Times, mode, owner and links change without a byte of the file, and only what it holds tells whether it was written.
+    if (held != _left) {
+        const auto digest = Digest();
+        if (!digest) {
+            _unseenReason = errno;
+            return Standing::OutOfSight;
+        }
+        if (_digest && *digest != *_digest) return Standing::Rewritten;
+        _left = held;
+        _digest = digest;
+    }
+    return IsAt(_log, _logDescriptor.get()) ? Standing::Mine : Standing::LogTaken;
+}
+
+bool SaveConnection::IsLogInPlace() const {
+    return _logDescriptor.get() >= 0 && IsAt(_log, _logDescriptor.get());
+}
+
+int SaveConnection::NoteLog(void* connection, sqlite3*, const char*, int pages) {
+    static_cast<SaveConnection*>(connection)->_logPages = pages;
+    return SQLITE_OK;
+}
+
+void SaveConnection::FoldIfLong() {
+    if (_logPages < LONG_LOG_PAGES) return;
+    _logPages = 0;
+    // What could not be folded stays in the log, and is folded after a later commit.
+    sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    Remember();
+}
+
+void SaveConnection::Fold() {
+    int pages = 0;
+    int folded = 0;
+    const int result = sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, &pages, &folded);
+    Remember();
+    savedb::Checked(result);
+    if (folded < pages) throw savedb::SqlError(SQLITE_BUSY);
+}
+
+void SaveConnection::Close(bool fold) {
+    int persists = 1;
+    sqlite3_file_control(_database.get(), "main", SQLITE_FCNTL_PERSIST_WAL, &persists);
+    sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, fold ? 0 : 1, nullptr);
+    _database.reset();
+}
+
+std::optional<std::size_t> SaveConnection::Digest() const {
+    std::string content;
+    char buffer[65'536];
+    ssize_t read = 0;
+    while ((read = pread(_descriptor.get(), buffer, sizeof buffer, static_cast<off_t>(content.size()))) > 0) content.append(buffer, read);
+    if (read < 0) return std::nullopt;
+    return std::hash<std::string_view>()(content);
+}
+
+void SaveConnection::Remember() {
+    // Stamped before it is read, so that a write in between is read again at the next check. What cannot be read now is read then, and
+    // taken for what the game left.
+    const auto left = FileStamp::OfOpen(_descriptor.get());
+    _digest = Digest();
+    _left = _digest ? left : std::nullopt;
+}
+
+} // namespace engine
