@@ -61,34 +61,23 @@ struct SavedThrice {
     Save last;
 };
 
-/// Opens the save, which keeps a copy of it, and writes these values into it. It is closed then, or with `isKilled` the process ends
-/// without a word, which leaves the journal as a kill does.
-void Write(const fs::path& file, const Save& save, bool isKilled = false) {
-    Save read;
-    SaveFile opened(file, read);
-    SaveFile::Keys keys;
-    for (const auto& entry : save) keys.insert(entry.first);
-    if (!opened.Write(save, keys)) playtest::Refuse("the save to damage could not be written");
-    if (isKilled) std::_Exit(EXIT_SUCCESS);
-}
-
 SavedThrice SaveThrice(const Mode& mode, const Save& sound, bool isKilled, const Trials& trials, const fs::path& folder) {
     const fs::path file = mode.saveFile(folder);
     fs::create_directories(folder);
     Save before = sound;
     before["stress_start"] = 1;
-    Write(file, before);
+    WriteSave(file, before);
     Save copy = sound;
     copy["stress_start"] = 2;
-    Write(file, copy);
+    WriteSave(file, copy);
     Save last = copy;
     last["stress_second_start"] = 1;
     const auto peek = [&](std::string_view suffix) { return SaveFile::Peek(Beside(file, suffix)); };
     if (!isKilled) {
-        Write(file, last);
+        WriteSave(file, last);
         return {folder, peek(".good2"), peek(".good"), peek("")};
     }
-    waitpid(trials.Spawn([&] { Write(file, last, true); }), nullptr, 0);
+    waitpid(trials.Spawn([&] { WriteSave(file, last, true); }), nullptr, 0);
     if (!fs::exists(Beside(file, "-wal"))) playtest::Refuse("the killed game left no journal");
     return {folder, peek(".good2"), peek(".good"), {}};
 }
@@ -283,6 +272,15 @@ void StartLate(const Mode& mode, const SavedThrice& saved, std::uint32_t seed, c
 
 fs::path Beside(const fs::path& file, std::string_view suffix) {
     return fs::path(file) += suffix;
+}
+
+void WriteSave(const fs::path& file, const Save& save, bool isKilled) {
+    Save read;
+    SaveFile opened(file, read);
+    SaveFile::Keys keys;
+    for (const auto& entry : save) keys.insert(entry.first);
+    if (!opened.Write(save, keys)) playtest::Refuse("the save {} could not be written", file.string());
+    if (isKilled) std::_Exit(EXIT_SUCCESS);
 }
 
 void MakeFifo(const fs::path& place) {

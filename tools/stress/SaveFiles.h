@@ -12,6 +12,10 @@ void DamageSaveFiles(const Plan& plan, Trials& trials);
 /// The part that takes the save from under the game while it plays.
 void TakeSavesInPlay(const Plan& plan, Trials& trials);
 
+/// Opens the save, which keeps a copy of it, and writes these values into it. It is closed then, or with `isKilled` the process ends
+/// without a word, which leaves the journal as a kill does.
+void WriteSave(const std::filesystem::path& file, const Save& save, bool isKilled = false);
+
 std::filesystem::path Beside(const std::filesystem::path& file, std::string_view suffix);
 /// A FIFO in the place of whatever was there.
 void MakeFifo(const std::filesystem::path& place);
