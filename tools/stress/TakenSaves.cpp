@@ -199,8 +199,8 @@ void Play(const Mode& mode, const Taking& taking, const fs::path& folder, const 
         if (fs::exists(Beside(file, "-shm"))) playtest::Refuse("the game mapped shared memory");
         if (taking.isHarmless) said.RefuseAny("the game took a touch of its save for a taking");
         if (taking.ending == Ending::Kill) end(Held(session, session));
-        // The game saves what it has not yet stored as it quits. Heard after the game's own listeners, this hears what they stored.
-        engine::Application::onQuit += {&quitListener, [&] { end(Held(session, session)); }};
+        // The game saves what it has not yet stored as it quits. Heard after the game's own last save, this hears what it stored.
+        engine::Application::onQuitSave += {&quitListener, [&] { end(Held(session, session)); }};
     }
     // The quit writes too.
     if (taking.isHarmless) said.RefuseAny("the game took a touch of its save for a taking");
