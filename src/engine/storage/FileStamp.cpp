@@ -21,9 +21,9 @@ std::optional<FileStamp> FileStamp::Of(const std::filesystem::path& path) {
     return Stamp(status);
 }
 
-std::optional<FileStamp> FileStamp::OfLink(const std::filesystem::path& path) {
+std::optional<FileStamp> FileStamp::OfUnlinked(const std::filesystem::path& path) {
     struct stat status {};
-    if (lstat(path.c_str(), &status) != 0) return std::nullopt;
+    if (lstat(path.c_str(), &status) != 0 || S_ISLNK(status.st_mode)) return std::nullopt;
     return Stamp(status);
 }
 

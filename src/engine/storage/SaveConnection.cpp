@@ -78,14 +78,16 @@ void SaveConnection::Settle() {
     if (!IsAt(_log, _logDescriptor.get())) throw std::runtime_error("its log cannot be opened");
     // In the place of SQLite's own folding, which would write the file unseen.
     sqlite3_wal_hook(_database.get(), &NoteLog, this);
-    _pathItself = FileStamp::OfLink(_file);
+    _pathItself = FileStamp::OfUnlinked(_file);
     _folder = FileStamp::Of(FolderOf(_file));
     Remember();
 }
 
 Standing SaveConnection::Check() {
     errno = 0;
-    const auto there = FileStamp::Of(_file);
+    // Mostly the path is no link, and its own stamp is that of the file that it names.
+    const auto itself = FileStamp::OfUnlinked(_file);
+    const auto there = itself ? itself : FileStamp::Of(_file);
     if (!there) {
         _unseenReason = errno;
         return NamesNothing(_unseenReason) ? Standing::Taken : Standing::OutOfSight;
@@ -104,15 +106,16 @@ Standing SaveConnection::Check() {
         _digest = digest;
     }
     // Before anything that would fold the log in.
-    if (ReadLogEnds() != _logEnds) return Standing::LogRewritten;
-    if (!IsLogWhereLooked()) return Standing::LogElsewhere;
-    return IsAt(_log, _logDescriptor.get()) ? Standing::Mine : Standing::LogTaken;
+    const auto log = FileStamp::OfOpen(_logDescriptor.get());
+    if (ReadLogEnds(log) != _logEnds) return Standing::LogRewritten;
+    if (!IsLogWhereLooked(itself)) return Standing::LogElsewhere;
+    const auto logThere = FileStamp::Of(_log);
+    return logThere && log && logThere->IsSameFile(*log) ? Standing::Mine : Standing::LogTaken;
 }
 
-bool SaveConnection::IsLogWhereLooked() {
-    // SQLite resolves the links in every part of the path. While the path itself and its folder stay what they were, it resolves
-    // to where it did.
-    const auto itself = FileStamp::OfLink(_file);
+bool SaveConnection::IsLogWhereLooked(const std::optional<FileStamp>& itself) {
+    // SQLite resolves the links in every part of the path. While the path is no link, and it and its folder stay the files that they
+    // were, it resolves to where it did.
     const auto folder = FileStamp::Of(FolderOf(_file));
     const auto isSame = [](const auto& one, const auto& other) { return one && other && one->IsSameFile(*other); };
     if (isSame(itself, _pathItself) && isSame(folder, _folder)) return true;
@@ -125,9 +128,8 @@ bool SaveConnection::IsLogWhereLooked() {
     return true;
 }
 
-SaveConnection::LogEnds SaveConnection::ReadLogEnds() const {
+SaveConnection::LogEnds SaveConnection::ReadLogEnds(const std::optional<FileStamp>& held) const {
     LogEnds ends;
-    const auto held = FileStamp::OfOpen(_logDescriptor.get());
     if (!held) return ends;
     ends.size = held->size;
     // A log that cannot be read tells nothing of who wrote it last, and is taken for written: the game holds all that it wrote.
@@ -149,7 +151,7 @@ int SaveConnection::NoteLog(void* connection, sqlite3*, const char*, int pages) 
     auto* self = static_cast<SaveConnection*>(connection);
     self->_logPages = pages;
     self->_logFrames = pages;
-    self->_logEnds = self->ReadLogEnds();
+    self->_logEnds = self->ReadLogEnds(FileStamp::OfOpen(self->_logDescriptor.get()));
     return SQLITE_OK;
 }
 
@@ -193,7 +195,7 @@ void SaveConnection::Remember() {
     _digest = Digest();
     _left = _digest ? left : std::nullopt;
     // A fold that empties the log leaves its ends as they read now.
-    if (_logDescriptor.get() >= 0) _logEnds = ReadLogEnds();
+    if (_logDescriptor.get() >= 0) _logEnds = ReadLogEnds(FileStamp::OfOpen(_logDescriptor.get()));
 }
 
 } // namespace engine

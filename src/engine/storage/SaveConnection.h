@@ -87,9 +87,10 @@ private:
     };
 
     static int NoteLog(void* connection, sqlite3* database, const char* name, int pages);
-    LogEnds ReadLogEnds() const;
-    /// Whether a start would find the log where this connection keeps it.
-    bool IsLogWhereLooked();
+    /// Those of the log, of which `held` is the stamp.
+    LogEnds ReadLogEnds(const std::optional<FileStamp>& held) const;
+    /// Whether a start would find the log where this connection keeps it; `itself` is the path's stamp, none for a link.
+    bool IsLogWhereLooked(const std::optional<FileStamp>& itself);
     /// What the file holds, as a digest of all of it; none when it cannot be read.
     std::optional<std::size_t> Digest() const;
     /// Takes note of what the file holds now, after the game may have written it.
@@ -109,7 +110,7 @@ private:
     int _logFrames = 0;
     LogEnds _logEnds;
     /// What the path and its folder were when a start was last known to look for the log where it is, which spares resolving the
-    /// path's links while they stay.
+    /// path's links while they stay; none for a path that is a link, which is resolved at each check.
     std::optional<FileStamp> _pathItself;
     std::optional<FileStamp> _folder;
     int _unseenReason = 0;
