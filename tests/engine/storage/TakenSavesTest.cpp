@@ -126,7 +126,7 @@ struct Slip {
     /// Where what took the place of the save or of its log is kept aside afterwards, if it is anywhere.
     const char* aside;
     fs::file_type asideType;
-    /// What it holds, when it is a file.
+    /// What it holds, when it is a file whose bytes are known.
     const char* asideHolds = "a note to self";
 };
 
@@ -153,6 +153,21 @@ const Slip SLIPS[] = {
      ".damaged-wal", fs::file_type::regular},
     {"LogEmptiedWhereItIs", [](const fs::path& file) { fs::resize_file(Beside(file, "-wal"), 0); }, ".damaged-wal", fs::file_type::regular,
      ""},
+    // As a sync tool puts back the version that it had, after the game folded its log and began it anew: the same size, the same
+    // header, and only the last frame written is not what the game wrote.
+    {"LogPutBackAsItWasBeforeTheLastWrite",
+     [](const fs::path& file) {
+         for (int round = 0; round < 300; ++round) {
+             Settings::SetString("filler", std::string(20'000, static_cast<char>('a' + round % 26)));
+             Settings::Commit();
+         }
+         const std::string before = ReadFile(Beside(file, "-wal"));
+         Settings::SetString("filler", "short");
+         Settings::Commit();
+         ASSERT_EQ(fs::file_size(Beside(file, "-wal")), before.size());
+         std::ofstream(Beside(file, "-wal"), std::ios::binary | std::ios::trunc) << before;
+     },
+     ".damaged-wal", fs::file_type::regular, nullptr},
     {"SaveDeletedAfterAStartThatFoundAFolderInThePlaceOfItsCopy",
      [](const fs::path& file) {
          fs::create_directories(Beside(file, ".good.new") / "of the player's");
@@ -195,7 +210,7 @@ TEST_P(Slips, AreNoticedAtTheWriteSoThatAKillAfterItLosesNothing) {
     if (GetParam().aside) {
         const fs::path aside = Beside(file, GetParam().aside);
         EXPECT_EQ(fs::symlink_status(aside).type(), GetParam().asideType);
-        if (GetParam().asideType == fs::file_type::regular) {
+        if (GetParam().asideType == fs::file_type::regular && GetParam().asideHolds) {
             EXPECT_EQ(ReadFile(aside), GetParam().asideHolds);
         }
     }
