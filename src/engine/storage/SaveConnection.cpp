@@ -122,7 +122,8 @@ bool SaveConnection::IsLogWhereLooked(const std::optional<FileStamp>& itself) {
     const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(_file.c_str(), nullptr), &std::free);
     // What cannot be resolved now is taken for where it was, and resolved again at the next check.
     if (!resolved) return true;
-    if (!IsAt(std::filesystem::path(resolved.get()) += "-wal", _logDescriptor.get())) return false;
+    const std::filesystem::path looked = std::string(resolved.get()) + "-wal";
+    if (!IsAt(looked, _logDescriptor.get())) return false;
     _pathItself = itself;
     _folder = folder;
     return true;
