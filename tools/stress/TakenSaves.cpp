@@ -19,6 +19,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <functional>
 
 // The save taken from under the game in the middle of play, as a hostile player's machine would, or only touched, as file managers,
@@ -123,13 +124,23 @@ std::vector<Taking> Takings() {
     };
 }
 
-/// Its write-ahead log, which holds all that the session wrote, taken away; the game is killed after it, as a quit would fold in
-/// what it still has open.
+/// Its write-ahead log, which holds all that the session wrote, taken away, written over, or left behind where a start no longer looks;
+/// the game is killed after it, as a quit would fold in what it still has open.
 std::vector<Taking> LogTakings() {
     std::vector<Taking> takings = {
         {"its log removed, then killed", [](const fs::path& file) { fs::remove(Beside(file, "-wal")); }},
         {"its log replaced by another file, then killed",
          [](const fs::path& file) { engine::ReplaceFile(Beside(file, "-wal"), "a note to self"); }},
+        {"its log emptied where it is, then killed", [](const fs::path& file) { fs::resize_file(Beside(file, "-wal"), 0); }},
+        {"its log written over where it is, then killed",
+         [](const fs::path& file) { std::ofstream(Beside(file, "-wal"), std::ios::binary | std::ios::trunc) << "a note to self"; }},
+        {"moved into a folder with a link left in its place, then killed",
+         [](const fs::path& file) {
+             const fs::path moved = Beside(file, ".moved");
+             fs::create_directory(moved);
+             fs::rename(file, moved / file.filename());
+             fs::create_symlink(fs::path(moved.filename()) / file.filename(), file);
+         }},
     };
     for (Taking& taking : takings) {
         taking.ending = Ending::Kill;

@@ -21,6 +21,12 @@ std::optional<FileStamp> FileStamp::Of(const std::filesystem::path& path) {
     return Stamp(status);
 }
 
+std::optional<FileStamp> FileStamp::OfUnlinked(const std::filesystem::path& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0 || S_ISLNK(status.st_mode)) return std::nullopt;
+    return Stamp(status);
+}
+
 std::optional<FileStamp> FileStamp::OfOpen(int descriptor) {
     struct stat status {};
     if (fstat(descriptor, &status) != 0) return std::nullopt;

@@ -12,6 +12,8 @@ namespace engine {
 struct FileStamp {
     /// That of the file that the path names now, following links; none when it names nothing that can be looked at.
     static std::optional<FileStamp> Of(const std::filesystem::path& path);
+    /// That of the file that the path names when its last part is no link; none for a link, leaving `errno` 0, or for nothing.
+    static std::optional<FileStamp> OfUnlinked(const std::filesystem::path& path);
     /// That of an open file.
     static std::optional<FileStamp> OfOpen(int descriptor);
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,6 +27,14 @@ bool NamesNothing(int reason) {
 int OpenToRead(const std::filesystem::path& file) {
     // Not waiting, should a FIFO have taken the file's place.
     return open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+}
+
+/// The header of a write-ahead log gives the size of its pages there, big-endian, and each frame is a page after a header of its own.
+constexpr std::size_t PAGE_SIZE_AT = 8;
+constexpr off_t FRAME_HEADER_SIZE = 24;
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
 /// Whether the path names the file that is open.
@@ -69,12 +78,16 @@ void SaveConnection::Settle() {
     if (!IsAt(_log, _logDescriptor.get())) throw std::runtime_error("its log cannot be opened");
     // In the place of SQLite's own folding, which would write the file unseen.
     sqlite3_wal_hook(_database.get(), &NoteLog, this);
+    _pathItself = FileStamp::OfUnlinked(_file);
+    _folder = FileStamp::Of(FolderOf(_file));
     Remember();
 }
 
 Standing SaveConnection::Check() {
     errno = 0;
-    const auto there = FileStamp::Of(_file);
+    // Mostly the path is no link, and its own stamp is that of the file that it names.
+    const auto itself = FileStamp::OfUnlinked(_file);
+    const auto there = itself ? itself : FileStamp::Of(_file);
     if (!there) {
         _unseenReason = errno;
         return NamesNothing(_unseenReason) ? Standing::Taken : Standing::OutOfSight;
@@ -92,7 +105,43 @@ Standing SaveConnection::Check() {
         _left = held;
         _digest = digest;
     }
-    return IsAt(_log, _logDescriptor.get()) ? Standing::Mine : Standing::LogTaken;
+    // Before anything that would fold the log in.
+    const auto log = FileStamp::OfOpen(_logDescriptor.get());
+    if (ReadLogEnds(log) != _logEnds) return Standing::LogRewritten;
+    if (!IsLogWhereLooked(itself)) return Standing::LogElsewhere;
+    const auto logThere = FileStamp::Of(_log);
+    return logThere && log && logThere->IsSameFile(*log) ? Standing::Mine : Standing::LogTaken;
+}
+
+bool SaveConnection::IsLogWhereLooked(const std::optional<FileStamp>& itself) {
+    // SQLite resolves the links in every part of the path. While the path is no link, and it and its folder stay the files that they
+    // were, it resolves to where it did.
+    const auto folder = FileStamp::Of(FolderOf(_file));
+    const auto isSame = [](const auto& one, const auto& other) { return one && other && one->IsSameFile(*other); };
+    if (isSame(itself, _pathItself) && isSame(folder, _folder)) return true;
+    const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(_file.c_str(), nullptr), &std::free);
+    // What cannot be resolved now is taken for where it was, and resolved again at the next check.
+    if (!resolved) return true;
+    const std::filesystem::path looked = std::string(resolved.get()) + "-wal";
+    if (!IsAt(looked, _logDescriptor.get())) return false;
+    _pathItself = itself;
+    _folder = folder;
+    return true;
+}
+
+SaveConnection::LogEnds SaveConnection::ReadLogEnds(const std::optional<FileStamp>& held) const {
+    LogEnds ends;
+    if (!held) return ends;
+    ends.size = held->size;
+    // A log that cannot be read tells nothing of who wrote it last, and is taken for written: the game holds all that it wrote.
+    if (pread(_logDescriptor.get(), ends.header.data(), ends.header.size(), 0) < 0) ends.header.fill(0xff);
+    const auto* pageSize = &ends.header[PAGE_SIZE_AT];
+    const off_t page = off_t{pageSize[0]} << 24 | off_t{pageSize[1]} << 16 | off_t{pageSize[2]} << 8 | off_t{pageSize[3]};
+    if (_logFrames > 0 && page > 0) {
+        const off_t at = static_cast<off_t>(ends.header.size()) + (_logFrames - 1) * (FRAME_HEADER_SIZE + page);
+        if (pread(_logDescriptor.get(), ends.lastFrame.data(), ends.lastFrame.size(), at) < 0) ends.lastFrame.fill(0xff);
+    }
+    return ends;
 }
 
 bool SaveConnection::IsLogInPlace() const {
@@ -100,7 +149,10 @@ bool SaveConnection::IsLogInPlace() const {
 }
 
 int SaveConnection::NoteLog(void* connection, sqlite3*, const char*, int pages) {
-    static_cast<SaveConnection*>(connection)->_logPages = pages;
+    auto* self = static_cast<SaveConnection*>(connection);
+    self->_logPages = pages;
+    self->_logFrames = pages;
+    self->_logEnds = self->ReadLogEnds(FileStamp::OfOpen(self->_logDescriptor.get()));
     return SQLITE_OK;
 }
 
@@ -143,6 +195,8 @@ void SaveConnection::Remember() {
     const auto left = FileStamp::OfOpen(_descriptor.get());
     _digest = Digest();
     _left = _digest ? left : std::nullopt;
+    // A fold that empties the log leaves its ends as they read now.
+    if (_logDescriptor.get() >= 0) _logEnds = ReadLogEnds(FileStamp::OfOpen(_logDescriptor.get()));
 }
 
 } // namespace engine

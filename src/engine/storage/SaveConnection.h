@@ -2,6 +2,7 @@
 
 #include "engine/storage/FileStamp.h"
 
+#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -23,6 +24,11 @@ enum class Standing {
     Rewritten,
     /// The save is the game's own, but its write-ahead log is no longer the one at its path.
     LogTaken,
+    /// The log is the one that SQLite writes, but another program wrote into it, so that what it holds can no longer be trusted.
+    LogRewritten,
+    /// The save and its log are the game's own, but a start would look for the log elsewhere, beside the save that a link at its path,
+    /// or in its folders, now leads to.
+    LogElsewhere,
 };
 
 /// A connection to the save, with descriptors of its own of the file and of its log, that tell whether those at their paths are still
@@ -71,7 +77,20 @@ private:
         int _descriptor;
     };
 
+    /// What SQLite last wrote at the ends of its log: its header, with the salts, and the header of its last frame, with the checksum
+    /// of all frames up to it. Another program that writes the log changes them, and a touch never does.
+    struct LogEnds {
+        off_t size = -1;
+        std::array<unsigned char, 32> header{};
+        std::array<unsigned char, 24> lastFrame{};
+        bool operator==(const LogEnds&) const = default;
+    };
+
     static int NoteLog(void* connection, sqlite3* database, const char* name, int pages);
+    /// Those of the log, of which `held` is the stamp.
+    LogEnds ReadLogEnds(const std::optional<FileStamp>& held) const;
+    /// Whether a start would find the log where this connection keeps it; `itself` is the path's stamp, none for a link.
+    bool IsLogWhereLooked(const std::optional<FileStamp>& itself);
     /// What the file holds, as a digest of all of it; none when it cannot be read.
     std::optional<std::size_t> Digest() const;
     /// Takes note of what the file holds now, after the game may have written it.
@@ -87,6 +106,13 @@ private:
     std::optional<FileStamp> _left;
     std::optional<std::size_t> _digest;
     int _logPages = 0;
+    /// Those that the log holds since it last began anew, as at the last commit.
+    int _logFrames = 0;
+    LogEnds _logEnds;
+    /// What the path and its folder were when a start was last known to look for the log where it is, which spares resolving the
+    /// path's links while they stay; none for a path that is a link, which is resolved at each check.
+    std::optional<FileStamp> _pathItself;
+    std::optional<FileStamp> _folder;
     int _unseenReason = 0;
 };
 

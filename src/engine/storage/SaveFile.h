@@ -24,8 +24,10 @@ class SaveLock;
 /// it is opened as at a start, and written only if it still holds what play went on from.
 ///
 /// Around each write it makes sure that the save and its log at their paths are still the files it has open, touched or not, and that
-/// it holds the lock. A log that has gone is folded in at once; a save deleted, replaced or written by another program is dealt with as
-/// at a start, except that all that play holds is saved there anew; only a save of another game is left as it is.
+/// it holds the lock. A log that has gone is folded in at once, and so is one that a start would no longer find, as when the save was
+/// moved and a link left in its place; a log that another program wrote is never folded in, but set aside; a save deleted, replaced or
+/// written by another program is dealt with as at a start, except that all that play holds is saved there anew; only a save of another game
+/// is left as it is.
 class SaveFile {
 public:
     using Values = std::map<std::string, Settings::Value, std::less<>>;
@@ -61,6 +63,11 @@ private:
     void LetGo(Standing standing);
     /// Folds the log that was taken from beside the save into it, and sets aside whatever took its place. Tells whether it worked.
     bool FoldTakenLog();
+    /// Closes the file without folding in its log, which another program wrote, sets the log aside, and opens the file again to write
+    /// all of play into it. Tells whether it worked.
+    bool DropRewrittenLog();
+    /// Folds the log into the file, and opens the file again, so that its log lies where a start looks for it. Tells whether it worked.
+    bool FollowMovedSave();
     /// Deals with what now stands at the path of a save that was taken away, and returns what it holds.
     Values TakeBack();
     void LeaveAlone();

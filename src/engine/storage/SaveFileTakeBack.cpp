@@ -31,6 +31,12 @@ bool SaveFile::IsWritable() {
         case Standing::LogTaken:
             if (!FoldTakenLog()) return false;
             break;
+        case Standing::LogRewritten:
+            if (!DropRewrittenLog()) return false;
+            break;
+        case Standing::LogElsewhere:
+            if (!FollowMovedSave()) return false;
+            break;
         case Standing::Taken:
         case Standing::Rewritten: LetGo(standing); break;
         }
@@ -87,6 +93,54 @@ bool SaveFile::FoldTakenLog() {
                      log.string(), fmt::join(asides, " and "));
     else
         Log::Warning("the log {} of the save has been deleted while the game ran; all that it held is in the save", log.string());
+    return true;
+}
+
+bool SaveFile::DropRewrittenLog() {
+    const fs::path log = Sibling(JOURNALS[0]);
+    // Folded in, what another program wrote would be taken for pages of the save. The file itself still holds what the game last folded
+    // into it.
+    _save->Close(false);
+    _save.reset();
+    std::vector<std::string> asides;
+    try {
+        asides = SetAside(false);
+    } catch (const fs::filesystem_error& error) {
+        ReportOnce(error.what());
+        return false;
+    }
+    Log::Warning("the log {} of the save has been written by another program while the game ran; it is kept aside as {}, and all that "
+                 "was played is saved anew",
+                 log.string(), fmt::join(asides, " and "));
+    try {
+        _onDisk = OpenChecked();
+    } catch (const std::exception& error) {
+        // Dealt with at the next write as a save taken away.
+        _isTakenAway = true;
+        ReportOnce(error.what());
+        return false;
+    }
+    _writesEverything = true;
+    return true;
+}
+
+bool SaveFile::FollowMovedSave() {
+    const fs::path log = _save->log();
+    try {
+        _save->Fold();
+    } catch (const SqlError& error) {
+        ReportOnce(fmt::format("it has been moved, and what its log holds cannot be folded into it: {}", error.what()));
+        return false;
+    }
+    const bool isOwnLog = _save->IsLogInPlace();
+    _save->Close(true);
+    _save.reset();
+    // Empty now, and never looked at by a start, which looks beside the file that the path leads to.
+    std::error_code unknown;
+    if (isOwnLog) fs::remove(log, unknown);
+    const fs::path moved = fs::canonical(_file, unknown);
+    Log::Warning("the save {} has been moved to {} while the game ran; all that was played is in it, and its log is kept beside it",
+                 _file.string(), moved.string());
     return true;
 }
 

@@ -126,6 +126,8 @@ struct Slip {
     /// Where what took the place of the save or of its log is kept aside afterwards, if it is anywhere.
     const char* aside;
     fs::file_type asideType;
+    /// What it holds, when it is a file whose bytes are known.
+    const char* asideHolds = "a note to self";
 };
 
 /// A start after which the game plays on, with the same money.
@@ -145,6 +147,27 @@ const Slip SLIPS[] = {
     {"LogDeleted", [](const fs::path& file) { fs::remove(Beside(file, "-wal")); }, nullptr, fs::file_type::none},
     {"LogReplacedByText", [](const fs::path& file) { ReplaceFile(Beside(file, "-wal"), "a note to self"); }, ".damaged-wal",
      fs::file_type::regular},
+    // The same file, which SQLite would go on writing as if it held what it wrote, and a start would find no sound log in.
+    {"LogWrittenOverWhereItIs",
+     [](const fs::path& file) { std::ofstream(Beside(file, "-wal"), std::ios::binary | std::ios::trunc) << "a note to self"; },
+     ".damaged-wal", fs::file_type::regular},
+    {"LogEmptiedWhereItIs", [](const fs::path& file) { fs::resize_file(Beside(file, "-wal"), 0); }, ".damaged-wal", fs::file_type::regular,
+     ""},
+    // As a sync tool puts back the version that it had, after the game folded its log and began it anew: the same size, the same
+    // header, and only the last frame written is not what the game wrote.
+    {"LogPutBackAsItWasBeforeTheLastWrite",
+     [](const fs::path& file) {
+         for (int round = 0; round < 300; ++round) {
+             Settings::SetString("filler", std::string(20'000, static_cast<char>('a' + round % 26)));
+             Settings::Commit();
+         }
+         const std::string before = ReadFile(Beside(file, "-wal"));
+         Settings::SetString("filler", "short");
+         Settings::Commit();
+         ASSERT_EQ(fs::file_size(Beside(file, "-wal")), before.size());
+         std::ofstream(Beside(file, "-wal"), std::ios::binary | std::ios::trunc) << before;
+     },
+     ".damaged-wal", fs::file_type::regular, nullptr},
     {"SaveDeletedAfterAStartThatFoundAFolderInThePlaceOfItsCopy",
      [](const fs::path& file) {
          fs::create_directories(Beside(file, ".good.new") / "of the player's");
@@ -187,8 +210,8 @@ TEST_P(Slips, AreNoticedAtTheWriteSoThatAKillAfterItLosesNothing) {
     if (GetParam().aside) {
         const fs::path aside = Beside(file, GetParam().aside);
         EXPECT_EQ(fs::symlink_status(aside).type(), GetParam().asideType);
-        if (GetParam().asideType == fs::file_type::regular) {
-            EXPECT_EQ(ReadFile(aside), "a note to self");
+        if (GetParam().asideType == fs::file_type::regular && GetParam().asideHolds) {
+            EXPECT_EQ(ReadFile(aside), GetParam().asideHolds);
         }
     }
 }
@@ -212,6 +235,9 @@ const Touch TOUCHES[] = {
          struct stat status {};
          return stat(file, &status) == 0 ? chown(file, status.st_uid, status.st_gid) : -1;
      }},
+    // Its log, whose ends tell whether another program wrote it.
+    {"LogModeChanged", [](const char* file) { return chmod((std::string(file) + "-wal").c_str(), 0640); }},
+    {"LogTimesSetToNow", [](const char* file) { return utimensat(AT_FDCWD, (std::string(file) + "-wal").c_str(), nullptr, 0); }},
 };
 
 class Touches : public TakenSaves, public testing::WithParamInterface<Touch> {};
@@ -237,6 +263,95 @@ TEST_P(Touches, LoseNothingThatWasPlayedAndSayNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, Touches, testing::ValuesIn(TOUCHES), [](const auto& info) { return std::string(info.param.name); });
+
+/// The save moved away with a link left at its path or in the place of its folder, which SQLite follows, and the game too, though its
+/// log may stay where it was.
+struct Move {
+    const char* name;
+    void (*apply)(const fs::path& file);
+    /// Whether a start would look for the log elsewhere than where the game keeps it.
+    bool leavesTheLog = true;
+};
+
+const Move MOVES[] = {
+    {"SaveMovedIntoAFolderAndLinkedTo",
+     [](const fs::path& file) {
+         fs::create_directory(Beside(file, ".moved"));
+         fs::rename(file, Beside(file, ".moved") / file.filename());
+         fs::create_symlink(fs::path(file.filename().string() + ".moved") / file.filename(), file);
+     }},
+    {"SaveRenamedAndLinkedTo",
+     [](const fs::path& file) {
+         fs::rename(file, Beside(file, ".moved"));
+         fs::create_symlink(file.filename().string() + ".moved", file);
+     }},
+    {"FolderSwappedForALinkToAnotherThatTheSaveWentTo",
+     [](const fs::path& file) {
+         const fs::path folder = file.parent_path();
+         fs::create_directory(Beside(folder, ".moved"));
+         fs::rename(file, Beside(folder, ".moved") / file.filename());
+         fs::rename(folder, Beside(folder, ".old"));
+         fs::create_symlink(Beside(folder, ".moved"), folder);
+     }},
+    // The log goes with its folder.
+    {"FolderMovedAndLinkedTo",
+     [](const fs::path& file) {
+         const fs::path folder = file.parent_path();
+         fs::rename(folder, Beside(folder, ".moved"));
+         fs::create_symlink(Beside(folder, ".moved"), folder);
+     },
+     false},
+};
+
+class Moves : public TakenSaves, public testing::WithParamInterface<Move> {
+protected:
+    ~Moves() override {
+        Settings::Close();
+        // The folder goes back where it is removed from.
+        if (fs::is_symlink(folder.path())) {
+            const fs::path moved = fs::read_symlink(folder.path());
+            fs::remove(folder.path());
+            fs::rename(moved, folder.path());
+            fs::remove_all(Beside(folder.path(), ".old"));
+        }
+    }
+
+    /// What the next start would find if the process died now, which follows the links to where the save went.
+    int OnDiskFollowingLinks(const std::string& key) {
+        const TempFolder copy;
+        fs::copy(fs::canonical(folder.path()), copy.path(), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+        SaveFile::Values values;
+        const SaveFile opened(copy.path() / file.filename(), values);
+        return std::get<int>(values[key]);
+    }
+};
+
+TEST_P(Moves, AreFollowedAtTheWriteSoThatAKillAfterItLosesNothing) {
+    GetParam().apply(file);
+
+    Settings::SetInt("money", 700);
+    test::RunSeconds(1);
+    EXPECT_EQ(OnDiskFollowingLinks("money"), 700) << "what a kill just after the write would leave";
+    if (GetParam().leavesTheLog) {
+        EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("has been moved to")));
+    } else {
+        EXPECT_THAT(warnings, testing::IsEmpty());
+    }
+    const fs::path looked = Beside(fs::canonical(file), "-wal");
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(fs::canonical(folder.path())))
+        if (entry.path().string().ends_with("-wal")) {
+            EXPECT_EQ(entry.path(), looked) << "no log is left where no start looks for it";
+        }
+    PlayOnAndQuit();
+
+    warnings.clear();
+    EXPECT_EQ(NextStart(), 800);
+    EXPECT_THAT(warnings, testing::IsEmpty()) << "the next start finds a sound save";
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.path()))
+        EXPECT_EQ(entry.path().string().find(".damaged"), std::string::npos) << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, Moves, testing::ValuesIn(MOVES), [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TakenSaves, AFullDiskIsSaidOnceAnEpisodeAndNeverTakenForAnotherProgram) {
     for (const int last : {650, 700}) {
