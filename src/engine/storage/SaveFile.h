@@ -82,6 +82,8 @@ private:
     /// The next `.damaged` suffix that no part of anything set aside has.
     std::string FreeAsideSuffix() const;
     void KeepCopy();
+    /// Copies the save to `fresh`, moving aside what is not a file there, and then in the place of the newer copy, the older moving on.
+    void CopyTo(const std::filesystem::path& fresh, const std::vector<std::filesystem::path>& places);
     /// Says the first failure to save since the last success.
     void ReportOnce(std::string_view problem);
     std::filesystem::path Sibling(std::string_view suffix) const;

@@ -109,23 +109,27 @@ void SaveFile::KeepCopy() {
     const fs::path fresh = Sibling(".good.new");
     // The save is written all the same, and still watched: a copy is only kept for the next start's sake.
     try {
-        if (const auto kind = NotAFile(fresh)) {
-            const fs::path aside = Sibling(FreeAsideSuffix());
-            fs::rename(fresh, aside);
-            Log::Warning("{}; kept aside as {}", NotAFileMessage(fresh, *kind), aside.string());
-        } else {
-            fs::remove(fresh);
-        }
-        // This writes the copy through to the disk before it is renamed.
-        Statement(_save->get(), "VACUUM INTO ?").Run(fresh.string());
-        for (std::size_t older = places.size() - 1; older > 0; --older)
-            if (fs::exists(places[older - 1])) fs::rename(places[older - 1], places[older]);
-        fs::rename(fresh, places[0]);
+        CopyTo(fresh, places);
     } catch (const std::exception& error) {
         std::error_code ignored;
         if (!NotAFile(fresh)) fs::remove(fresh, ignored);
         Log::Warning("no copy of the save {} is kept at this start: {}", _file.string(), error.what());
     }
+}
+
+void SaveFile::CopyTo(const fs::path& fresh, const std::vector<fs::path>& places) {
+    if (const auto kind = NotAFile(fresh)) {
+        const fs::path aside = Sibling(FreeAsideSuffix());
+        fs::rename(fresh, aside);
+        Log::Warning("{}; kept aside as {}", NotAFileMessage(fresh, *kind), aside.string());
+    } else {
+        fs::remove(fresh);
+    }
+    // This writes the copy through to the disk before it is renamed.
+    Statement(_save->get(), "VACUUM INTO ?").Run(fresh.string());
+    for (std::size_t older = places.size() - 1; older > 0; --older)
+        if (fs::exists(places[older - 1])) fs::rename(places[older - 1], places[older]);
+    fs::rename(fresh, places[0]);
 }
 
 SaveFile::Values SaveFile::ReadAsItIs() {
