@@ -158,7 +158,8 @@ bool SaveFile::Commit(const Values& values, const Keys& keys) {
         else
             _onDisk.erase(key);
     }
-    _writesEverything = false;
+    // Said once it is done, which a full disk may put off.
+    if (std::exchange(_writesEverything, false)) Log::Info("all that was played is saved to {} anew", _file.string());
     if (std::exchange(_isFailing, false)) Log::Info("progress is saved to {} again", _file.string());
     return true;
 }

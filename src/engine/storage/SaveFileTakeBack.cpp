@@ -109,9 +109,8 @@ bool SaveFile::DropRewrittenLog() {
         ReportOnce(error.what());
         return false;
     }
-    Log::Warning("the log {} of the save has been written by another program while the game ran; it is kept aside as {}, and all that "
-                 "was played is saved anew",
-                 log.string(), fmt::join(asides, " and "));
+    Log::Warning("the log {} of the save has been written by another program while the game ran; it is kept aside as {}", log.string(),
+                 fmt::join(asides, " and "));
     try {
         _onDisk = OpenChecked();
     } catch (const std::exception& error) {
@@ -165,11 +164,7 @@ SaveFile::Values SaveFile::TakeBack() {
     }
     _isTakenAway = false;
     if (!found.empty()) return found;
-    if (asides.empty())
-        Log::Info("all that was played is saved to {} anew", _file.string());
-    else
-        Log::Warning("the save {} {}; kept aside as {}, and all that was played is saved there anew", _file.string(), problem,
-                     fmt::join(asides, " and "));
+    if (!asides.empty()) Log::Warning("the save {} {}; kept aside as {}", _file.string(), problem, fmt::join(asides, " and "));
     _onDisk.clear();
     _writesEverything = true;
     return found;
@@ -189,7 +184,7 @@ bool SaveFile::Reconnect() {
     if (found == _onDisk) return true;
     // A copy of the file that was taken away, as a sync tool may put in its place, holds what its log had not folded into it yet.
     if (wasTakenAway && _takenDigest && _save->digest() == _takenDigest) {
-        Log::Info("what took the place of the save {} is a copy of it, and all that was played is saved there anew", _file.string());
+        Log::Info("what took the place of the save {} is a copy of it", _file.string());
         _onDisk = std::move(found);
         _writesEverything = true;
         return true;

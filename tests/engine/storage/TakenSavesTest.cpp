@@ -387,12 +387,19 @@ TEST_F(TakenSaves, ASaveDeletedOnAFullDiskIsSaidToBeUnsavedAndAllOfPlayWrittenOn
     fs::remove(file);
     // Once: a second error fails the test.
     test::ExpectError(fmt::format("progress cannot be saved to {}: database or disk is full", file.string()));
+    std::vector<std::string> news;
+    const int listener = Log::AddListener([&news](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Info) news.emplace_back(text);
+    });
     Settings::SetInt("money", 650);
     test::RunSeconds(12);
+    EXPECT_THAT(news, testing::IsEmpty()) << "nothing is said to be saved while the disk is full";
     full.reset();
 
     PlayOnAndQuit();
 
+    Log::RemoveListener(listener);
+    EXPECT_THAT(news, testing::Contains(testing::HasSubstr("all that was played is saved to")));
     EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("has been deleted while the game ran")));
     EXPECT_EQ(NextStart(), 800);
     EXPECT_EQ(SaveFile::Peek(file).at("deep"), Settings::Value("all that play holds"));
