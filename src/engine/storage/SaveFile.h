@@ -68,6 +68,10 @@ private:
     bool DropRewrittenLog();
     /// Folds the log into the file, and opens the file again, so that its log lies where a start looks for it. Tells whether it worked.
     bool FollowMovedSave();
+    /// Closes the connection without removing anything by its name; `fold` lets SQLite fold the log into the save first.
+    void Disconnect(bool fold);
+    /// Sets aside whatever stands in the place of the log, and tells where it went: nothing when it could not, which is reported.
+    std::optional<std::vector<std::string>> SetLogAside();
     /// Deals with what now stands at the path of a save that was taken away, and returns what it holds.
     Values TakeBack();
     void LeaveAlone();

@@ -62,8 +62,7 @@ void SaveFile::LetGo(Standing standing) {
     const fs::path log = _save->log();
     const bool isOwnLog = _save->IsLogInPlace();
     _takenDigest = standing == Standing::Taken ? _save->digest() : std::nullopt;
-    _save->Close(standing != Standing::Rewritten);
-    _save.reset();
+    Disconnect(standing != Standing::Rewritten);
     if (isOwnLog) fs::remove(log, unknown);
 }
 
@@ -77,20 +76,14 @@ bool SaveFile::FoldTakenLog() {
             fmt::format("its log {} has been taken away, and what it holds cannot be folded into it: {}", log.string(), error.what()));
         return false;
     }
-    _save->Close(true);
-    _save.reset();
+    Disconnect(true);
     const bool isReplaced = fs::exists(fs::symlink_status(log));
-    std::vector<std::string> asides;
-    try {
-        asides = SetAside(false);
-    } catch (const fs::filesystem_error& error) {
-        ReportOnce(error.what());
-        return false;
-    }
+    const auto asides = SetLogAside();
+    if (!asides) return false;
     if (isReplaced)
         Log::Warning("the log {} of the save has been replaced while the game ran; what took its place is kept aside as {}, and all that "
                      "the log held is in the save",
-                     log.string(), fmt::join(asides, " and "));
+                     log.string(), fmt::join(*asides, " and "));
     else
         Log::Warning("the log {} of the save has been deleted while the game ran; all that it held is in the save", log.string());
     return true;
@@ -100,17 +93,11 @@ bool SaveFile::DropRewrittenLog() {
     const fs::path log = Sibling(JOURNALS[0]);
     // Folded in, what another program wrote would be taken for pages of the save. The file itself still holds what the game last folded
     // into it.
-    _save->Close(false);
-    _save.reset();
-    std::vector<std::string> asides;
-    try {
-        asides = SetAside(false);
-    } catch (const fs::filesystem_error& error) {
-        ReportOnce(error.what());
-        return false;
-    }
+    Disconnect(false);
+    const auto asides = SetLogAside();
+    if (!asides) return false;
     Log::Warning("the log {} of the save has been written by another program while the game ran; it is kept aside as {}", log.string(),
-                 fmt::join(asides, " and "));
+                 fmt::join(*asides, " and "));
     try {
         _onDisk = OpenChecked();
     } catch (const std::exception& error) {
@@ -132,8 +119,7 @@ bool SaveFile::FollowMovedSave() {
         return false;
     }
     const bool isOwnLog = _save->IsLogInPlace();
-    _save->Close(true);
-    _save.reset();
+    Disconnect(true);
     // Empty now, and never looked at by a start, which looks beside the file that the path leads to.
     std::error_code unknown;
     if (isOwnLog) fs::remove(log, unknown);
@@ -141,6 +127,20 @@ bool SaveFile::FollowMovedSave() {
     Log::Warning("the save {} has been moved to {} while the game ran; all that was played is in it, and its log is kept beside it",
                  _file.string(), moved.string());
     return true;
+}
+
+void SaveFile::Disconnect(bool fold) {
+    _save->Close(fold);
+    _save.reset();
+}
+
+std::optional<std::vector<std::string>> SaveFile::SetLogAside() {
+    try {
+        return SetAside(false);
+    } catch (const fs::filesystem_error& error) {
+        ReportOnce(error.what());
+        return std::nullopt;
+    }
 }
 
 SaveFile::Values SaveFile::TakeBack() {
