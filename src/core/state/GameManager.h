@@ -60,6 +60,8 @@ public:
     void AddMoney(int amount);
     /// Gains or spends in silence; the autosave writes it.
     void HFT(int amount);
+    /// Gains in silence, as `HFT`, but saved at once: the counter waits for the notes, and a game ended while they fly keeps it.
+    void HFTAndSave(int amount);
     void ClearMoney();
     /// Saves a race's prize as owed, with the race's advance, so that an end of the game before it is paid still pays it: at the quit,
     /// or at the next start. A later call, as a video that has earned a bigger prize, replaces the amount.

@@ -39,6 +39,11 @@ void GameManager::HFT(int amount) {
     InvalidateData();
 }
 
+void GameManager::HFTAndSave(int amount) {
+    HFT(amount);
+    SaveMoney();
+}
+
 void GameManager::ClearMoney() {
     AddMoney(-_money);
 }
@@ -49,9 +54,10 @@ void GameManager::OweRacePrize(int amount) {
 
 void GameManager::PayRacePrize(int amount, bool announce) {
     Settings::DeleteKey(PrefsDef::RACE_PRIZE_OWED);
-    AppendMoney(amount);
-    if (announce) MsgType::MONEY_CHANGE();
-    SaveMoney();
+    if (announce)
+        AddMoney(amount);
+    else
+        HFTAndSave(amount);
 }
 
 void GameManager::PayOwedRacePrize() {

@@ -29,9 +29,7 @@ void SuitcaseWindow::OnInit() {
 
 void SuitcaseWindow::Pay() {
     if (std::exchange(_isPaid, true)) return;
-    // Saved at once; the counter waits for the notes.
-    GameManager::inst()->HFT(_cntMoney);
-    GameManager::inst()->SaveMoney();
+    GameManager::inst()->HFTAndSave(_cntMoney);
 }
 
 void SuitcaseWindow::OnVideoUnlockStaff() {

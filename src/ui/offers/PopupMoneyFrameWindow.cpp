@@ -24,9 +24,7 @@ void PopupMoneyFrameWindow::ShowRewardBtn() {
 
 void PopupMoneyFrameWindow::AddMoney() {
     _uiPanel->frankWrapper->PlayFlyIn(UIFrankWrapper::COIN_FX, UIMoneyCom::posGlobal2FlyIn(), {this, &PopupMoneyFrameWindow::FxEnd});
-    // Saved at once, so that a kill while the notes fly keeps it; the counter waits for them.
-    GameManager::inst()->HFT(AmountProduct(_cost, rate()));
-    GameManager::inst()->SaveMoney();
+    GameManager::inst()->HFTAndSave(AmountProduct(_cost, rate()));
 }
 
 void PopupMoneyFrameWindow::FxEnd() {
