@@ -105,6 +105,7 @@ private:
     /// The file's stamp when the game last knew what it held, which spares reading it while the stamp stays.
     std::optional<FileStamp> _left;
     std::optional<std::size_t> _digest;
+    /// As `_logFrames`, but none once the log is folded, until the next commit.
     int _logPages = 0;
     /// Those that the log holds since it last began anew, as at the last commit.
     int _logFrames = 0;
